@@ -1,0 +1,69 @@
+#include "draw/Draw.h"
+
+#include "draw/Conversion.h"
+
+namespace pickora {
+
+namespace {
+
+// Gathers the appended sets so that the list receives the whole draw at once: a text box
+// that takes 1.6 million lines one by one is unusable for minutes.
+class GatheringList final : public ResultList {
+public:
+    explicit GatheringList(ResultList& target)
+        : target_(target) {}
+    bool DisplayVertically() const override { return target_.DisplayVertically(); }
+    void Clear() override {
+        pending_.clear();
+        target_.Clear();
+    }
+    void AppendLines(std::string_view lines) override { pending_.append(lines); }
+    void Flush() {
+        if (!pending_.empty())
+            target_.AppendLines(pending_);
+        pending_.clear();
+    }
+
+private:
+    ResultList& target_;
+    std::string pending_;
+};
+
+void DrawSet(NumbersStore& store, RandomSource& source) {
+    store.Numbers.fill(0);
+    for (std::int32_t i = 1; i <= store.NumberCount;) {
+        const std::int32_t c = source.Next();
+        if (c >= 1 && !NumberInSet(c, store.Numbers)) {
+            store.Numbers[static_cast<std::size_t>(i - 1)] = c;
+            ++i;
+        }
+    }
+}
+
+} // namespace
+
+DrawOutcome Draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
+                 ResultList& list) {
+    const std::int32_t numbersRequired = StrToInt(request.numbersRequired);
+    if (numbersRequired > MaxNumber)
+        return DrawOutcome::TooManyNumbers;
+    store.NumberCount = numbersRequired;
+    const std::int32_t setsRequired = StrToInt(request.setsRequired);
+    source.ReseedFromClock();
+    if (setsRequired < 1)
+        return DrawOutcome::NothingDrawn;
+
+    GatheringList gathering(list);
+    for (std::int32_t s = 1; s <= setsRequired; ++s) {
+        DrawSet(store, source);
+        if (request.displaySorted)
+            SortNumbers(store.NumberCount, request.descending, store.Numbers);
+        if (s == 1)
+            ClearNumbers(gathering);
+        ShowNumbers(gathering, store.NumberCount, store.Numbers);
+    }
+    gathering.Flush();
+    return DrawOutcome::Drawn;
+}
+
+} // namespace pickora

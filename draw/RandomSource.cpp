@@ -1,0 +1,27 @@
+#include "draw/RandomSource.h"
+
+#include <chrono>
+
+namespace pickora {
+
+std::uint32_t MillisecondsSinceMidnightUtc() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const auto midnight = floor<days>(now);
+    return static_cast<std::uint32_t>(duration_cast<milliseconds>(now - midnight).count());
+}
+
+void ClockSeededSource::ReseedFromClock() {
+    Seed(MillisecondsSinceMidnightUtc());
+}
+
+void ClockSeededSource::Seed(std::uint32_t seed) {
+    engine_.seed(seed);
+    range_.reset();
+}
+
+std::int32_t ClockSeededSource::Next() {
+    return range_(engine_);
+}
+
+} // namespace pickora

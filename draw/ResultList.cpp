@@ -1,0 +1,46 @@
+#include "draw/ResultList.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace pickora {
+
+namespace {
+
+void AppendNumber(std::string& text, std::int32_t value) {
+    char buffer[12];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    text.append(buffer, end);
+}
+
+} // namespace
+
+void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically) {
+    const auto n = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(slots.size()));
+    if (vertically) {
+        for (std::int32_t i = 0; i < n; ++i) {
+            AppendNumber(text, slots[i]);
+            text += '\n';
+        }
+    } else {
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (i > 0)
+                text += ", ";
+            AppendNumber(text, slots[i]);
+        }
+        text += '\n';
+    }
+    text += " \n";
+}
+
+void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots) {
+    std::string text;
+    FormatSet(text, count, slots, list.DisplayVertically());
+    list.AppendLines(text);
+}
+
+void ClearNumbers(ResultList& list) {
+    list.Clear();
+}
+
+} // namespace pickora

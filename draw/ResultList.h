@@ -1,0 +1,33 @@
+#pragma once
+
+#include "draw/Numbers.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pickora {
+
+// The on-screen list the sets are written into; the main window implements it on its
+// multi-line text box.
+class ResultList {
+public:
+    virtual ~ResultList() = default;
+    // The display option, read for every set.
+    virtual bool DisplayVertically() const = 0;
+    // Removes all text.
+    virtual void Clear() = 0;
+    // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
+    virtual void AppendLines(std::string_view lines) = 0;
+};
+
+// Appends one set's lines to text: the numbers of slots 0..count-1 one per line, or on one
+// line separated by ", ", then the " " line that separates sets.
+void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically);
+
+// Writes one set into the list, reading its display option.
+void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots);
+
+void ClearNumbers(ResultList& list);
+
+} // namespace pickora

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+
+class QApplication;
+
+namespace pickora {
+
+// Start-up settings shared by the program and its tests: the application title (kept here,
+// since Qt would append a display name to every window caption), the window font and the
+// window icon.
+void SetUpApplication(QApplication& app);
+
+// The title of the error box; the task-bar text of the program.
+QString ApplicationTitle();
+
+// The error box's text: the message, with a full stop when it is not empty and its last
+// character sorts after '.'.
+QString WithFullStop(const QString& message);
+
+// The application's default error handler: a modal error box titled with the application
+// title. The caller's window and state stay as they are.
+void ShowFailure(const QString& message);
+
+// Runs a handler and routes any failure escaping it to the default error handler: Qt does
+// not let exceptions cross its event loop.
+template <class Handler> void RunGuarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowFailure(QString());
+    }
+}
+
+} // namespace pickora

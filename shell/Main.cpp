@@ -1,0 +1,367 @@
+#include "shell/Main.h"
+
+#include "draw/Draw.h"
+#include "draw/Numbers.h"
+#include "shell/Application.h"
+#include "shell/NumberEdit.h"
+#include "shell/ResultMemo.h"
+#include "shell/UpDown.h"
+#include "shell/WrapLabel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace pickora {
+
+namespace {
+
+template <class Widget, class... Args>
+Widget* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
+    auto* widget = new Widget(std::forward<Args>(args)..., parent);
+    widget->setObjectName(QLatin1String(name));
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A radio button takes the focus by Tab exactly while it is checked.
+void FollowCheckedForTabStop(QRadioButton* button) {
+    const auto update = [button](bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    update(button->isChecked());
+    QObject::connect(button, &QRadioButton::toggled, button, update);
+}
+
+bool IsTabStop(const QWidget* widget) {
+    if (!widget->isEnabled() || !widget->isVisible())
+        return false;
+    if (const auto* radio = qobject_cast<const QRadioButton*>(widget))
+        return radio->isChecked();
+    return true;
+}
+
+bool HasModifier(const QKeyEvent* key) {
+    return key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+}
+
+} // namespace
+
+TPickoraDialog::TPickoraDialog(std::unique_ptr<RandomSource> source, QWidget* parent)
+    : QWidget(parent)
+    , source_(source ? std::move(source) : std::make_unique<ClockSeededSource>()) {
+    setObjectName(QStringLiteral("PickoraDialog"));
+    setWindowTitle(QStringLiteral("Pickora"));
+    buildControls();
+    resize(ClientSize);
+}
+
+TPickoraDialog::~TPickoraDialog() = default;
+
+void TPickoraDialog::buildControls() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("ScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    outer->addWidget(scrollArea_);
+
+    // The controls keep their places; the scroll bars appear when the window is smaller.
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(ClientSize);
+    scrollArea_->setWidget(client);
+    scrollArea_->setWidgetResizable(false);
+
+    ResultLabel =
+        Make<QLabel>(client, "ResultLabel", {16, 8, 105, 13}, QStringLiteral("Your Ballpicks:"));
+    ResultLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Memo1 = Make<ResultMemo>(client, "Memo1", {16, 24, 105, 145});
+
+    GoBitBtn = Make<QPushButton>(client, "GoBitBtn", {32, 184, 75, 25}, QStringLiteral("Go!"));
+    GoBitBtn->setDefault(true);
+    BitBtn2 = Make<QPushButton>(client, "BitBtn2", {120, 184, 75, 25}, QStringLiteral("&Close"));
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    BitBtn3 = Make<QPushButton>(client, "BitBtn3", {208, 184, 75, 25}, QStringLiteral("&Print"));
+    ClearBitBtn =
+        Make<QPushButton>(client, "ClearBitBtn", {296, 184, 75, 25}, QStringLiteral("Clear"));
+    BitBtn4 = Make<QPushButton>(client, "BitBtn4", {384, 184, 75, 25}, QStringLiteral("&About"));
+
+    NumberOptionsGroupBox = Make<QGroupBox>(client, "NumberOptionsGroupBox", {136, 8, 169, 89},
+                                            QStringLiteral(" Number Options "));
+    SortOptionsGroupBox = Make<QGroupBox>(client, "SortOptionsGroupBox", {312, 8, 169, 89},
+                                          QStringLiteral(" Sort Options "));
+    DisplayOptionsGroupBox = Make<QGroupBox>(client, "DisplayOptionsGroupBox", {136, 104, 169, 65},
+                                             QStringLiteral(" Display Options "));
+    // The caption sits on the frame's top line, so the controls' places inside fit.
+    for (QGroupBox* box : {NumberOptionsGroupBox, SortOptionsGroupBox, DisplayOptionsGroupBox})
+        box->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+            " left: 6px; padding: 0px; }"));
+
+    NumbersRequiredLabel = Make<WrapLabel>(NumberOptionsGroupBox, "NumbersRequiredLabel",
+                                           {27, 15, 46, 26}, QStringLiteral("Numbers Required:"));
+    SetsRequiredLabel = Make<WrapLabel>(NumberOptionsGroupBox, "SetsRequiredLabel",
+                                        {27, 47, 46, 26}, QStringLiteral("Sets Required:"));
+    NumberEdit1 = Make<NumberEdit>(NumberOptionsGroupBox, "NumberEdit1", {88, 16, 49, 25});
+    UpDown1 = Make<UpDown>(NumberOptionsGroupBox, "UpDown1", {137, 16, 15, 25});
+    NumberEdit2 = Make<NumberEdit>(NumberOptionsGroupBox, "NumberEdit2", {88, 48, 49, 25});
+    UpDown2 = Make<UpDown>(NumberOptionsGroupBox, "UpDown2", {137, 48, 15, 25});
+    for (auto [edit, spin, initial] :
+         {std::tuple{NumberEdit1, UpDown1, 6}, std::tuple{NumberEdit2, UpDown2, 1}}) {
+        edit->setValue(initial);
+        spin->setRange(0, 100);
+        spin->setPosition(initial);
+        spin->setBuddy(edit);
+        connect(edit, &NumberEdit::conversionFailed, this, [](const QString& text) {
+            ShowFailure(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        });
+    }
+
+    DisplaySortedCheckBox = Make<QCheckBox>(SortOptionsGroupBox, "DisplaySortedCheckBox",
+                                            {16, 16, 97, 17}, QStringLiteral("Display Sorted"));
+    AscendingOrderRadioButton =
+        Make<QRadioButton>(SortOptionsGroupBox, "AscendingOrderRadioButton", {16, 40, 113, 17},
+                           QStringLiteral("Ascending Order"));
+    DescendingOrderRadioButton =
+        Make<QRadioButton>(SortOptionsGroupBox, "DescendingOrderRadioButton", {16, 64, 113, 17},
+                           QStringLiteral("Descending Order"));
+    AscendingOrderRadioButton->setChecked(true);
+    AscendingOrderRadioButton->setEnabled(false);
+    DescendingOrderRadioButton->setEnabled(false);
+
+    DisplayHorizontallyRadioButton =
+        Make<QRadioButton>(DisplayOptionsGroupBox, "DisplayHorizontallyRadioButton",
+                           {19, 16, 113, 17}, QStringLiteral("Display Horizontally"));
+    DisplayVerticallyRadioButton =
+        Make<QRadioButton>(DisplayOptionsGroupBox, "DisplayVerticallyRadioButton",
+                           {19, 40, 113, 17}, QStringLiteral("Display Vertically"));
+    DisplayHorizontallyRadioButton->setChecked(true);
+
+    for (QRadioButton* radio : {AscendingOrderRadioButton, DescendingOrderRadioButton,
+                                DisplayHorizontallyRadioButton, DisplayVerticallyRadioButton})
+        FollowCheckedForTabStop(radio);
+    for (QWidget* passive : std::initializer_list<QWidget*>{
+             ResultLabel, NumberOptionsGroupBox, SortOptionsGroupBox, DisplayOptionsGroupBox,
+             NumbersRequiredLabel, SetsRequiredLabel, client})
+        passive->setFocusPolicy(Qt::NoFocus);
+
+    tabOrder_ = {GoBitBtn,
+                 BitBtn2,
+                 Memo1,
+                 BitBtn3,
+                 BitBtn4,
+                 NumberEdit1,
+                 NumberEdit2,
+                 DisplaySortedCheckBox,
+                 AscendingOrderRadioButton,
+                 DescendingOrderRadioButton,
+                 DisplayHorizontallyRadioButton,
+                 DisplayVerticallyRadioButton,
+                 ClearBitBtn};
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+
+    connect(GoBitBtn, &QPushButton::clicked, this,
+            [this] { guarded(&TPickoraDialog::GoBitBtnClick); });
+    connect(BitBtn2, &QPushButton::clicked, this,
+            [this] { guarded(&TPickoraDialog::BitBtn2Click); });
+    connect(BitBtn3, &QPushButton::clicked, this,
+            [this] { guarded(&TPickoraDialog::BitBtn3Click); });
+    connect(BitBtn4, &QPushButton::clicked, this,
+            [this] { guarded(&TPickoraDialog::BitBtn4Click); });
+    connect(ClearBitBtn, &QPushButton::clicked, this,
+            [this] { guarded(&TPickoraDialog::ClearBitBtnClick); });
+    connect(DisplaySortedCheckBox, &QCheckBox::clicked, this,
+            [this] { guarded(&TPickoraDialog::DisplaySortedCheckBoxClick); });
+
+    // One place decides what Enter, Esc, Tab and the access keys do, whatever has the focus.
+    for (QWidget* widget : client->findChildren<QWidget*>())
+        widget->installEventFilter(this);
+
+    GoBitBtn->setFocus(Qt::OtherFocusReason);
+}
+
+void TPickoraDialog::guarded(void (TPickoraDialog::*handler)()) {
+    RunGuarded([this, handler] { (this->*handler)(); });
+}
+
+void TPickoraDialog::GoBitBtnClick() {
+    DrawRequest request;
+    request.numbersRequired = NumberEdit1->text().toStdString();
+    request.setsRequired = NumberEdit2->text().toStdString();
+    request.displaySorted = DisplaySortedCheckBox->isChecked();
+    request.descending = DescendingOrderRadioButton->isChecked();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DrawOutcome outcome;
+    try {
+        outcome = Draw(request, TheNumbersStore(), *source_, *this);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    if (outcome == DrawOutcome::TooManyNumbers) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
+                        QStringLiteral("Maximum Number is 48."), QMessageBox::Ok);
+        box.exec();
+        NumberEdit1->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TPickoraDialog::BitBtn2Click() {
+    close();
+}
+
+void TPickoraDialog::BitBtn3Click() {}
+
+void TPickoraDialog::BitBtn4Click() {}
+
+void TPickoraDialog::ClearBitBtnClick() {
+    ClearNumbers(*this);
+}
+
+void TPickoraDialog::DisplaySortedCheckBoxClick() {
+    const bool sorted = DisplaySortedCheckBox->isChecked();
+    AscendingOrderRadioButton->setEnabled(sorted);
+    DescendingOrderRadioButton->setEnabled(sorted);
+}
+
+bool TPickoraDialog::DisplayVertically() const {
+    return DisplayVerticallyRadioButton->isChecked();
+}
+
+void TPickoraDialog::Clear() {
+    Memo1->clear();
+}
+
+void TPickoraDialog::AppendLines(std::string_view lines) {
+    Memo1->appendLines(lines);
+}
+
+bool TPickoraDialog::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if ((type == QEvent::KeyPress || type == QEvent::ShortcutOverride) &&
+        watched == QApplication::focusWidget()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (type == QEvent::ShortcutOverride) {
+            // Alt+letter stays a key press for handleKey, not one of Qt's own shortcuts.
+            const bool alt =
+                (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+            if (alt &&
+                (key->key() == Qt::Key_C || key->key() == Qt::Key_P || key->key() == Qt::Key_A)) {
+                event->accept();
+                return true;
+            }
+            return false;
+        }
+        return handleKey(static_cast<QWidget*>(watched), key);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TPickoraDialog::handleKey(QWidget* focus, QKeyEvent* key) {
+    const auto modifiers = key->modifiers();
+    switch (key->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        if (modifiers & (Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        moveFocus(focus, key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (focus == Memo1)
+            return false; // a new line
+        if (HasModifier(key))
+            return true;
+        if (auto* button = qobject_cast<QPushButton*>(focus))
+            button->click();
+        else if (GoBitBtn->isEnabled())
+            GoBitBtn->click();
+        return true;
+    case Qt::Key_Escape:
+        if (!HasModifier(key))
+            BitBtn2->click();
+        return true;
+    default:
+        break;
+    }
+
+    QPushButton* target = nullptr;
+    switch (key->key()) {
+    case Qt::Key_C:
+        target = BitBtn2;
+        break;
+    case Qt::Key_P:
+        target = BitBtn3;
+        break;
+    case Qt::Key_A:
+        target = BitBtn4;
+        break;
+    default:
+        return false;
+    }
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    // The bare letter is typed text in the number boxes and the list.
+    if (!(modifiers & Qt::AltModifier) && !qobject_cast<QAbstractButton*>(focus))
+        return false;
+    if (target->isEnabled())
+        target->click();
+    return true;
+}
+
+void TPickoraDialog::moveFocus(QWidget* from, bool forward) {
+    const auto count = static_cast<std::ptrdiff_t>(tabOrder_.size());
+    const auto found = std::find(tabOrder_.begin(), tabOrder_.end(), from);
+    std::ptrdiff_t index =
+        found == tabOrder_.end() ? (forward ? -1 : count) : found - tabOrder_.begin();
+    for (std::ptrdiff_t step = 0; step < count; ++step) {
+        index = (index + (forward ? 1 : -1) + count) % count;
+        QWidget* candidate = tabOrder_[static_cast<std::size_t>(index)];
+        if (IsTabStop(candidate)) {
+            candidate->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
+void TPickoraDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    fitOuterSize();
+    // The frame is known only once the window manager has framed the window.
+    QTimer::singleShot(0, this, &TPickoraDialog::fitOuterSize);
+}
+
+void TPickoraDialog::fitOuterSize() {
+    if (isMaximized() || isMinimized() || isFullScreen())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    resize(OuterSize - frame);
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QSize outer = size() + frame;
+        move(available.x() + (available.width() - outer.width()) / 2,
+             available.y() + (available.height() - outer.height()) / 2);
+    }
+}
+
+} // namespace pickora

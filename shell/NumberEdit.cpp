@@ -1,0 +1,120 @@
+#include "shell/NumberEdit.h"
+
+#include "shell/NumberFilter.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QValidator>
+
+namespace pickora {
+
+// Every change of the text passes here. Typed keys were judged by the key filter already;
+// anything else (paste, drop, input method) must not bring in an out-of-range integer.
+class NumberEditValidator final : public QValidator {
+public:
+    explicit NumberEditValidator(NumberEdit* edit)
+        : QValidator(edit)
+        , edit_(edit) {}
+
+    State validate(QString& input, int&) const override {
+        if (edit_->keyEditInProgress_ || AcceptsOtherInput(input))
+            return Acceptable;
+        QApplication::beep();
+        return Invalid;
+    }
+
+private:
+    NumberEdit* edit_;
+};
+
+namespace {
+
+// Keys whose edits only remove text, which the filter lets through unjudged.
+bool IsDeletion(QKeyEvent* event) {
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+           event->matches(QKeySequence::Cut) || event->matches(QKeySequence::DeleteEndOfWord) ||
+           event->matches(QKeySequence::DeleteStartOfWord) ||
+           event->matches(QKeySequence::DeleteEndOfLine) ||
+           event->matches(QKeySequence::DeleteCompleteLine);
+}
+
+class KeyEditScope {
+public:
+    explicit KeyEditScope(bool& flag)
+        : flag_(flag) {
+        flag_ = true;
+    }
+    ~KeyEditScope() { flag_ = false; }
+    KeyEditScope(const KeyEditScope&) = delete;
+    KeyEditScope& operator=(const KeyEditScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+} // namespace
+
+NumberEdit::NumberEdit(QWidget* parent)
+    : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new NumberEditValidator(this));
+    setValue(0);
+}
+
+void NumberEdit::setValue(int value) {
+    value_ = value;
+    setText(FormatValue(value));
+}
+
+void NumberEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsDeletion(event)) {
+        KeyEditScope scope(keyEditInProgress_);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const QString typed = event->text();
+    const bool character =
+        typed.size() == 1 && (typed[0] >= QLatin1Char(' ')) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (!character) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    switch (FilterKey(text(), start, length, typed[0])) {
+    case KeyVerdict::Accept: {
+        KeyEditScope scope(keyEditInProgress_);
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    case KeyVerdict::Reject:
+        event->accept();
+        return;
+    case KeyVerdict::NotAnInteger:
+        event->accept();
+        emit conversionFailed(TextWithKey(text(), start, length, typed[0]));
+        return;
+    }
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    // A context menu or another window taking the focus does not leave the box.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        if (const auto reread = RereadValue(text()))
+            value_ = *reread;
+        else
+            QApplication::beep();
+        setText(FormatValue(value_));
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+} // namespace pickora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace pickora {
+
+// A single-line integer entry box: typed characters pass a filter one at a time, the whole
+// text is selected on focus, and leaving the box reads its value back from the text.
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NumberEdit(QWidget* parent = nullptr);
+
+    int value() const { return value_; }
+    // Sets the value and shows it in the display format.
+    void setValue(int value);
+
+signals:
+    // A typed character made a text that is no integer at all; it was not inserted.
+    void conversionFailed(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class NumberEditValidator;
+    bool keyEditInProgress_ = false;
+    int value_ = 0;
+};
+
+} // namespace pickora

@@ -1,0 +1,86 @@
+#include "shell/UpDown.h"
+
+#include "draw/Conversion.h"
+#include "shell/NumberEdit.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace pickora {
+
+namespace {
+
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    // Steady repeat while held: the spin control never speeds up.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(400);
+    button->setAutoRepeatInterval(100);
+    return button;
+}
+
+} // namespace
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent)
+    , up_(MakeArrow(this, Qt::UpArrow, QStringLiteral("up")))
+    , down_(MakeArrow(this, Qt::DownArrow, QStringLiteral("down"))) {
+    setFocusPolicy(Qt::NoFocus);
+    connect(up_, &QToolButton::clicked, this, [this] { step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+void UpDown::setBuddy(NumberEdit* buddy) {
+    if (buddy_)
+        buddy_->removeEventFilter(this);
+    buddy_ = buddy;
+    if (buddy_)
+        buddy_->installEventFilter(this);
+}
+
+void UpDown::setRange(int minimum, int maximum) {
+    minimum_ = minimum;
+    maximum_ = std::max(minimum, maximum);
+    position_ = std::clamp(position_, minimum_, maximum_);
+}
+
+void UpDown::setPosition(int position) {
+    position_ = std::clamp(position, minimum_, maximum_);
+}
+
+void UpDown::step(int delta) {
+    // The box may have been typed into since the last step: start from what it shows.
+    if (buddy_) {
+        if (const auto shown = TryStrToInt(buddy_->text().toStdString()))
+            position_ = std::clamp<std::int64_t>(*shown, minimum_, maximum_);
+    }
+    position_ = std::clamp(position_ + delta, minimum_, maximum_);
+    if (buddy_)
+        buddy_->setValue(position_);
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == buddy_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            step(key->key() == Qt::Key_Up ? 1 : -1);
+            buddy_->selectAll();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int upper = height() / 2;
+    up_->setGeometry(0, 0, width(), upper);
+    down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+} // namespace pickora

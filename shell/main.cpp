@@ -1,0 +1,12 @@
+#include "shell/Main.h"
+#include "shell/Application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    pickora::SetUpApplication(app);
+    pickora::TPickoraDialog PickoraDialog;
+    PickoraDialog.show();
+    return QApplication::exec();
+}
