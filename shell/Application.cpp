@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace pickora {
 
@@ -38,10 +39,18 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
-void ShowFailure(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message),
-                    QMessageBox::Ok);
+void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    // Centred on the screen, like every message of the program; the window that was active
+    // gets the keyboard back when the box is dismissed.
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
+    if (active)
+        active->activateWindow();
+}
+
+void ShowFailure(const QString& message) {
+    ShowMessage(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message));
 }
 
 } // namespace pickora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <exception>
@@ -19,6 +20,9 @@ QString ApplicationTitle();
 // The error box's text: the message, with a full stop when it is not empty and its last
 // character sorts after '.'.
 QString WithFullStop(const QString& message);
+
+// A modal message box with one OK button, which answers both Enter and Esc.
+void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // The application's default error handler: a modal error box titled with the application
 // title. The caller's window and state stay as they are.

@@ -216,9 +216,8 @@ void TPickoraDialog::GoBitBtnClick() {
     }
     QApplication::restoreOverrideCursor();
     if (outcome == DrawOutcome::TooManyNumbers) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
-                        QStringLiteral("Maximum Number is 48."), QMessageBox::Ok);
-        box.exec();
+        ShowMessage(QMessageBox::Critical, QStringLiteral("Error"),
+                    QStringLiteral("Maximum Number is 48."));
         NumberEdit1->setFocus(Qt::OtherFocusReason);
     }
 }

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Pickora needs that are missing; says nothing when all are there.
+#   scripts/install-deps.sh          what building and running need
+#   scripts/install-deps.sh --test   that, and what the tests need
+set -euo pipefail
+
+packages=(
+    g++ make cmake pkg-config
+    qt6-base-dev qt6-qpa-plugins libcups2-dev
+    fonts-crosextra-carlito
+)
+if [[ "${1:-}" == "--test" ]]; then
+    packages+=(
+        cups-daemon cups-client cups-filters poppler-utils ghostscript
+        desktop-file-utils dpkg-dev file libbenchmark-dev
+    )
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+as_root=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "Run as root or install sudo to add: ${missing[*]}" >&2; exit 1; }
+    as_root=(sudo)
+fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

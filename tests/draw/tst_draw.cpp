@@ -1,0 +1,236 @@
+#include "draw/Draw.h"
+#include "draw/Failure.h"
+
+#include <QTest>
+
+#include <set>
+#include <vector>
+
+using namespace pickora;
+
+namespace {
+
+// Records what the draw does to the list.
+class RecordingList final : public ResultList {
+public:
+    bool vertically = false;
+    std::string text;
+    std::vector<std::string> calls;
+
+    bool DisplayVertically() const override { return vertically; }
+    void Clear() override {
+        calls.emplace_back("clear");
+        text.clear();
+    }
+    void AppendLines(std::string_view lines) override {
+        calls.emplace_back("append");
+        text.append(lines);
+    }
+};
+
+// Plays back a script of values, then the real generator with a fixed seed.
+class ScriptedSource final : public RandomSource {
+public:
+    explicit ScriptedSource(std::vector<int> script = {})
+        : script_(std::move(script)) {
+        fallback_.Seed(7);
+    }
+    int reseeds = 0;
+    int draws = 0;
+    void ReseedFromClock() override { ++reseeds; }
+    std::int32_t Next() override {
+        ++draws;
+        if (next_ < script_.size())
+            return script_[next_++];
+        return fallback_.Next();
+    }
+
+private:
+    std::vector<int> script_;
+    std::size_t next_ = 0;
+    ClockSeededSource fallback_;
+};
+
+QStringList Lines(const std::string& text) {
+    QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestDraw : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsAsAsked_data() {
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("sets");
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<bool>("vertically");
+        QTest::newRow("typical press") << 6 << 2 << true << false << false;
+        QTest::newRow("draw order, order option ignored") << 6 << 10 << false << true << false;
+        QTest::newRow("descending vertical") << 6 << 3 << true << true << true;
+        QTest::newRow("all 48") << 48 << 5 << false << false << false;
+        QTest::newRow("all 48 sorted vertical") << 48 << 2 << true << false << true;
+        QTest::newRow("one number") << 1 << 4 << true << true << false;
+        QTest::newRow("empty sets horizontal") << 0 << 3 << false << false << false;
+        QTest::newRow("empty sets vertical") << 0 << 3 << true << false << true;
+        QTest::newRow("negative count") << -7 << 2 << false << false << true;
+    }
+    void drawsAsAsked() {
+        QFETCH(int, numbers);
+        QFETCH(int, sets);
+        QFETCH(bool, sorted);
+        QFETCH(bool, descending);
+        QFETCH(bool, vertically);
+        NumbersStore store;
+        ScriptedSource source;
+        RecordingList list;
+        list.vertically = vertically;
+        list.text = "typed before the draw\n";
+        const DrawRequest request{std::to_string(numbers), std::to_string(sets), sorted,
+                                  descending};
+        QCOMPARE(Draw(request, store, source, list), DrawOutcome::Drawn);
+        QCOMPARE(source.reseeds, 1);
+        QCOMPARE(list.calls, (std::vector<std::string>{"clear", "append"}));
+
+        const QStringList lines = Lines(list.text);
+        const int perSet = std::max(numbers, 0);
+        const int linesPerSet = vertically ? perSet + 1 : 2;
+        QCOMPARE(lines.size(), sets * linesPerSet);
+        bool anyUnsorted = false;
+        for (int s = 0; s < sets; ++s) {
+            const QStringList setLines = lines.mid(s * linesPerSet, linesPerSet);
+            QCOMPARE(setLines.constLast(), QStringLiteral(" "));
+            const QStringList texts =
+                vertically ? setLines.mid(0, perSet)
+                           : setLines.constFirst().split(QStringLiteral(", "), Qt::SkipEmptyParts);
+            if (!vertically && perSet == 0)
+                QCOMPARE(setLines.constFirst(), QString());
+            QCOMPARE(texts.size(), perSet);
+            std::vector<int> values;
+            for (const QString& text : texts) {
+                bool ok = false;
+                values.push_back(text.toInt(&ok));
+                QVERIFY2(ok && text == QString::number(values.back()), qPrintable(text));
+                QVERIFY(values.back() >= 1 && values.back() <= 48);
+            }
+            QCOMPARE(std::set<int>(values.begin(), values.end()).size(), values.size());
+            if (sorted) {
+                auto expected = values;
+                std::sort(expected.begin(), expected.end());
+                if (descending)
+                    std::reverse(expected.begin(), expected.end());
+                QCOMPARE(values, expected);
+            } else if (!std::is_sorted(values.begin(), values.end())) {
+                anyUnsorted = true;
+            }
+        }
+        if (!sorted && perSet >= 6)
+            QVERIFY2(anyUnsorted, "draw order should not come out sorted every time");
+        // The store keeps the last set, with every other slot empty.
+        QCOMPARE(store.NumberCount, numbers);
+        for (std::size_t i = static_cast<std::size_t>(perSet); i < SlotCount; ++i)
+            QCOMPARE(store.Numbers[i], 0);
+    }
+
+    void zerosAndRepeatsAreDrawnAgain() {
+        NumbersStore store;
+        ScriptedSource source({0, 5, 5, 0, 7, 5, 48, 9});
+        RecordingList list;
+        QCOMPARE(Draw({"3", "1", false, false}, store, source, list), DrawOutcome::Drawn);
+        QCOMPARE(list.text, std::string("5, 7, 48\n \n"));
+        QCOMPARE(source.draws, 7);
+        QCOMPARE(store.Numbers[0], 5);
+        QCOMPARE(store.Numbers[3], 0);
+    }
+
+    void tooManyNumbersChangesNothing_data() {
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("49") << "49";
+        QTest::newRow("100") << "100";
+        QTest::newRow("32767") << "32767";
+    }
+    void tooManyNumbersChangesNothing() {
+        QFETCH(QString, numbers);
+        NumbersStore store;
+        store.NumberCount = 3;
+        store.Numbers[0] = 11;
+        ScriptedSource source;
+        RecordingList list;
+        list.text = "kept\n";
+        QCOMPARE(Draw({numbers.toStdString(), "5", false, false}, store, source, list),
+                 DrawOutcome::TooManyNumbers);
+        QCOMPARE(store.NumberCount, 3);
+        QCOMPARE(store.Numbers[0], 11);
+        QCOMPARE(source.reseeds, 0);
+        QVERIFY(list.calls.empty());
+    }
+
+    void noSetsKeepsTheList_data() {
+        QTest::addColumn<QString>("sets");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+    }
+    void noSetsKeepsTheList() {
+        QFETCH(QString, sets);
+        NumbersStore store;
+        ScriptedSource source;
+        RecordingList list;
+        QCOMPARE(Draw({"4", sets.toStdString(), false, false}, store, source, list),
+                 DrawOutcome::NothingDrawn);
+        QCOMPARE(store.NumberCount, 4);
+        QCOMPARE(source.reseeds, 1);
+        QCOMPARE(source.draws, 0);
+        QVERIFY(list.calls.empty());
+    }
+
+    void boxTextThatIsNoIntegerFails_data() {
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QString>("sets");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty numbers") << ""
+                                       << "1"
+                                       << "'' is not a valid integer value";
+        QTest::newRow("lone minus sets") << "6"
+                                         << "-"
+                                         << "'-' is not a valid integer value";
+        QTest::newRow("pasted words") << "six"
+                                      << "1"
+                                      << "'six' is not a valid integer value";
+        QTest::newRow("past 32 bits") << "6"
+                                      << "4294967296"
+                                      << "'4294967296' is not a valid integer value";
+    }
+    void boxTextThatIsNoIntegerFails() {
+        QFETCH(QString, numbers);
+        QFETCH(QString, sets);
+        QFETCH(QString, message);
+        NumbersStore store;
+        ScriptedSource source;
+        RecordingList list;
+        try {
+            Draw({numbers.toStdString(), sets.toStdString(), false, false}, store, source, list);
+            QFAIL("no failure");
+        } catch (const Failure& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()), message);
+        }
+        QCOMPARE(source.draws, 0);
+        QVERIFY(list.calls.empty());
+    }
+
+    void consecutiveDrawsReplaceTheList() {
+        NumbersStore store;
+        ScriptedSource source;
+        RecordingList list;
+        Draw({"6", "3", false, false}, store, source, list);
+        Draw({"2", "1", false, false}, store, source, list);
+        QCOMPARE(Lines(list.text).size(), 2);
+        QCOMPARE(source.reseeds, 2);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestDraw)
+#include "tst_draw.moc"

@@ -1,0 +1,161 @@
+#include "draw/Conversion.h"
+#include "draw/Failure.h"
+#include "draw/Numbers.h"
+#include "draw/RandomSource.h"
+#include "draw/ResultList.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace pickora;
+
+Q_DECLARE_METATYPE(std::vector<int>)
+
+namespace {
+
+NumberSlots Slots(const std::vector<int>& values) {
+    NumberSlots cells{};
+    std::copy(values.begin(), values.end(), cells.begin());
+    return cells;
+}
+
+} // namespace
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void sortNumbers_data() {
+        QTest::addColumn<std::vector<int>>("cells");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("descending");
+        QTest::addColumn<std::vector<int>>("expected");
+        QTest::newRow("ascending")
+            << std::vector{44, 3, 20, 7, 31, 12} << 6 << false << std::vector{3, 7, 12, 20, 31, 44};
+        QTest::newRow("descending")
+            << std::vector{44, 3, 20, 7, 31, 12} << 6 << true << std::vector{44, 31, 20, 12, 7, 3};
+        QTest::newRow("only the counted cells")
+            << std::vector{9, 1, 5, 2} << 3 << false << std::vector{1, 5, 9, 2};
+        QTest::newRow("one") << std::vector{17} << 1 << true << std::vector{17};
+        QTest::newRow("count 0 leaves all")
+            << std::vector{3, 2, 1} << 0 << false << std::vector{3, 2, 1};
+        QTest::newRow("negative count leaves all")
+            << std::vector{3, 2, 1} << -5 << true << std::vector{3, 2, 1};
+        std::vector<int> all(48);
+        std::vector<int> reversed(48);
+        for (int i = 0; i < 48; ++i) {
+            all[i] = i + 1;
+            reversed[i] = 48 - i;
+        }
+        QTest::newRow("48 reversed") << reversed << 48 << false << all;
+        QTest::newRow("48 descending") << all << 48 << true << reversed;
+    }
+    void sortNumbers() {
+        QFETCH(std::vector<int>, cells);
+        QFETCH(int, count);
+        QFETCH(bool, descending);
+        QFETCH(std::vector<int>, expected);
+        NumberSlots numbers = Slots(cells);
+        SortNumbers(count, descending, numbers);
+        QCOMPARE(numbers, Slots(expected));
+    }
+
+    void numberInSetScansAllSlots() {
+        NumberSlots cells{};
+        cells[48] = 31;
+        QVERIFY(NumberInSet(31, cells));
+        QVERIFY(NumberInSet(0, cells));
+        QVERIFY(!NumberInSet(30, cells));
+    }
+
+    void strToInt_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "6" << true << 6;
+        QTest::newRow("negative") << "-12" << true << -12;
+        QTest::newRow("plus") << "+3" << true << 3;
+        QTest::newRow("leading zeros") << "007" << true << 7;
+        QTest::newRow("int max") << "2147483647" << true << 2147483647;
+        QTest::newRow("int min") << "-2147483648" << true << int(-2147483647 - 1);
+        QTest::newRow("past int max") << "2147483648" << false << 0;
+        QTest::newRow("huge") << "99999999999999999999" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("lone minus") << "-" << false << 0;
+        QTest::newRow("two minus") << "--5" << false << 0;
+        QTest::newRow("letters") << "abc" << false << 0;
+        QTest::newRow("space") << " 5" << false << 0;
+        QTest::newRow("decimal") << "1.5" << false << 0;
+    }
+    void strToInt() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        const std::string utf8 = text.toStdString();
+        if (valid) {
+            QCOMPARE(StrToInt(utf8), value);
+            return;
+        }
+        QVERIFY(!TryStrToInt(utf8));
+        try {
+            StrToInt(utf8);
+            QFAIL("no failure");
+        } catch (const Failure& failure) {
+            QCOMPARE(QString::fromUtf8(failure.what()),
+                     QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+
+    void formatSet_data() {
+        QTest::addColumn<std::vector<int>>("numbers");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("vertically");
+        QTest::addColumn<QString>("expected");
+        const std::vector six{5, 19, 23, 31, 40, 47};
+        QTest::newRow("horizontal") << six << 6 << false << "5, 19, 23, 31, 40, 47\n \n";
+        QTest::newRow("vertical") << six << 6 << true << "5\n19\n23\n31\n40\n47\n \n";
+        QTest::newRow("one horizontal") << six << 1 << false << "5\n \n";
+        QTest::newRow("empty horizontal") << six << 0 << false << "\n \n";
+        QTest::newRow("empty vertical") << six << 0 << true << " \n";
+        QTest::newRow("negative horizontal") << six << -4 << false << "\n \n";
+        QTest::newRow("negative vertical") << six << -4 << true << " \n";
+    }
+    void formatSet() {
+        QFETCH(std::vector<int>, numbers);
+        QFETCH(int, count);
+        QFETCH(bool, vertically);
+        QFETCH(QString, expected);
+        std::string text;
+        FormatSet(text, count, Slots(numbers), vertically);
+        QCOMPARE(QString::fromStdString(text), expected);
+    }
+
+    // A fixed seed makes this exact: every value of 0..48 comes about equally often.
+    void generatorCoversTheRangeUniformly() {
+        ClockSeededSource source;
+        source.Seed(20261215);
+        std::array<int, 49> seen{};
+        constexpr int draws = 49 * 2000;
+        for (int i = 0; i < draws; ++i) {
+            const int value = source.Next();
+            QVERIFY2(value >= 0 && value <= 48, qPrintable(QString::number(value)));
+            ++seen[static_cast<std::size_t>(value)];
+        }
+        double chiSquare = 0;
+        for (int count : seen)
+            chiSquare += (count - 2000.0) * (count - 2000.0) / 2000.0;
+        QVERIFY2(chiSquare < 90.0, qPrintable(QString::number(chiSquare))); // p < 0.001 at 48 dof
+    }
+
+    void clockSeedIsMillisecondsSinceMidnight() {
+        const auto before = MillisecondsSinceMidnightUtc();
+        QVERIFY(before < 24u * 60 * 60 * 1000);
+        const QTime utc = QDateTime::currentDateTimeUtc().time();
+        const auto reference = static_cast<std::uint32_t>(utc.msecsSinceStartOfDay());
+        // Equal up to the moments between the two readings (and midnight itself).
+        QVERIFY(reference - before < 5000 || before - reference > 86'000'000);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"

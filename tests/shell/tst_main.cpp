@@ -1,0 +1,744 @@
+#include "ModalWatcher.h"
+
+#include "shell/Application.h"
+#include "shell/Main.h"
+#include "shell/NumberEdit.h"
+#include "shell/ResultMemo.h"
+#include "shell/UpDown.h"
+#include "shell/WrapLabel.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <memory>
+
+using namespace pickora;
+
+namespace {
+
+// A shown, active main window, as the user gets it at start.
+struct Window {
+    TPickoraDialog dialog;
+
+    Window() {
+        dialog.show();
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("the main window did not become active");
+    }
+
+    template <class T = QWidget> T* get(const char* name) const {
+        T* widget = dialog.findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    NumberEdit* edit(const char* name) const { return get<NumberEdit>(name); }
+    ResultMemo* memo() const { return get<ResultMemo>("Memo1"); }
+    QString focusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    void focus(const char* name) const {
+        get(name)->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focusName(), QLatin1String(name));
+    }
+    // A key as the user presses it: to whatever has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+};
+
+const QStringList Buttons{"GoBitBtn", "BitBtn2", "BitBtn3", "ClearBitBtn", "BitBtn4"};
+
+} // namespace
+
+class TestMain : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void startsWithTheDesignedWindow() {
+        Window w;
+        QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Pickora"));
+        QTRY_COMPARE(w.dialog.frameGeometry().size(), QSize(503, 245));
+        QCOMPARE(w.focusName(), QStringLiteral("GoBitBtn"));
+        QVERIFY(w.memo()->toPlainText().isEmpty());
+        QVERIFY(w.get<QPushButton>("GoBitBtn")->isDefault());
+        QVERIFY(!w.get<QPushButton>("BitBtn2")->icon().isNull());
+        QVERIFY(!w.get<QCheckBox>("DisplaySortedCheckBox")->isChecked());
+        auto* ascending = w.get<QRadioButton>("AscendingOrderRadioButton");
+        auto* descending = w.get<QRadioButton>("DescendingOrderRadioButton");
+        QVERIFY(ascending->isChecked() && !ascending->isEnabled());
+        QVERIFY(!descending->isChecked() && !descending->isEnabled());
+        QVERIFY(w.get<QRadioButton>("DisplayHorizontallyRadioButton")->isChecked());
+        QVERIFY(!w.get<QRadioButton>("DisplayVerticallyRadioButton")->isChecked());
+        QCOMPARE(w.edit("NumberEdit1")->value(), 6);
+        QCOMPARE(w.edit("NumberEdit2")->value(), 1);
+        QVERIFY(w.edit("NumberEdit1")->alignment() & Qt::AlignRight);
+        for (const char* spin : {"UpDown1", "UpDown2"}) {
+            auto* upDown = w.get<UpDown>(spin);
+            QCOMPARE(upDown->minimum(), 0);
+            QCOMPARE(upDown->maximum(), 100);
+            QCOMPARE(upDown->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(w.get<UpDown>("UpDown1")->position(), 6);
+        QCOMPARE(w.get<UpDown>("UpDown2")->position(), 1);
+        auto* memo = w.memo();
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QVERIFY(!memo->isReadOnly());
+    }
+
+    void controlsAreInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        const QString client = QStringLiteral("ClientArea");
+        QTest::newRow("result caption")
+            << "ResultLabel" << client << QRect(16, 8, 105, 13) << "Your Ballpicks:";
+        QTest::newRow("Memo1") << "Memo1" << client << QRect(16, 24, 105, 145) << "";
+        QTest::newRow("GoBitBtn") << "GoBitBtn" << client << QRect(32, 184, 75, 25) << "Go!";
+        QTest::newRow("BitBtn2") << "BitBtn2" << client << QRect(120, 184, 75, 25) << "&Close";
+        QTest::newRow("BitBtn3") << "BitBtn3" << client << QRect(208, 184, 75, 25) << "&Print";
+        QTest::newRow("ClearBitBtn")
+            << "ClearBitBtn" << client << QRect(296, 184, 75, 25) << "Clear";
+        QTest::newRow("BitBtn4") << "BitBtn4" << client << QRect(384, 184, 75, 25) << "&About";
+        QTest::newRow("NumberOptionsGroupBox")
+            << "NumberOptionsGroupBox" << client << QRect(136, 8, 169, 89) << " Number Options ";
+        QTest::newRow("SortOptionsGroupBox")
+            << "SortOptionsGroupBox" << client << QRect(312, 8, 169, 89) << " Sort Options ";
+        QTest::newRow("DisplayOptionsGroupBox") << "DisplayOptionsGroupBox" << client
+                                                << QRect(136, 104, 169, 65) << " Display Options ";
+        const QString numbers = QStringLiteral("NumberOptionsGroupBox");
+        QTest::newRow("numbers caption")
+            << "NumbersRequiredLabel" << numbers << QRect(27, 15, 46, 26) << "Numbers Required:";
+        QTest::newRow("sets caption")
+            << "SetsRequiredLabel" << numbers << QRect(27, 47, 46, 26) << "Sets Required:";
+        QTest::newRow("NumberEdit1") << "NumberEdit1" << numbers << QRect(88, 16, 49, 25) << "6";
+        QTest::newRow("UpDown1") << "UpDown1" << numbers << QRect(137, 16, 15, 25) << "";
+        QTest::newRow("NumberEdit2") << "NumberEdit2" << numbers << QRect(88, 48, 49, 25) << "1";
+        QTest::newRow("UpDown2") << "UpDown2" << numbers << QRect(137, 48, 15, 25) << "";
+        const QString sort = QStringLiteral("SortOptionsGroupBox");
+        QTest::newRow("DisplaySortedCheckBox")
+            << "DisplaySortedCheckBox" << sort << QRect(16, 16, 97, 17) << "Display Sorted";
+        QTest::newRow("AscendingOrderRadioButton")
+            << "AscendingOrderRadioButton" << sort << QRect(16, 40, 113, 17) << "Ascending Order";
+        QTest::newRow("DescendingOrderRadioButton")
+            << "DescendingOrderRadioButton" << sort << QRect(16, 64, 113, 17) << "Descending Order";
+        const QString display = QStringLiteral("DisplayOptionsGroupBox");
+        QTest::newRow("DisplayHorizontallyRadioButton")
+            << "DisplayHorizontallyRadioButton" << display << QRect(19, 16, 113, 17)
+            << "Display Horizontally";
+        QTest::newRow("DisplayVerticallyRadioButton")
+            << "DisplayVerticallyRadioButton" << display << QRect(19, 40, 113, 17)
+            << "Display Vertically";
+    }
+    void controlsAreInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        Window w;
+        QWidget* widget = w.get(name.toLatin1().constData());
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->font().pointSize(), 8);
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            shown = label->text();
+        else if (auto* caption = qobject_cast<WrapLabel*>(widget))
+            shown = caption->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            shown = button->text();
+        else if (auto* box = qobject_cast<QGroupBox*>(widget))
+            shown = box->title();
+        else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            shown = edit->text();
+        QCOMPARE(shown, text);
+        // Nothing the user reads is cut off at the designed sizes.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            QString plain = text;
+            plain.remove(QLatin1Char('&'));
+            const int indicator = qobject_cast<QPushButton*>(widget) ? 0 : 20;
+            QVERIFY2(button->fontMetrics().horizontalAdvance(plain) + indicator <= geometry.width(),
+                     qPrintable(plain));
+        }
+        if (name.endsWith(QLatin1String("RequiredLabel"))) {
+            auto* caption = qobject_cast<WrapLabel*>(widget);
+            QCOMPARE(caption->linesForWidth(geometry.width()), text.split(QLatin1Char(' ')));
+            QCOMPARE(caption->heightForWidth(geometry.width()), geometry.height());
+            for (const QString& word : text.split(QLatin1Char(' ')))
+                QVERIFY2(caption->fontMetrics().horizontalAdvance(word) <= geometry.width(),
+                         qPrintable(word));
+        }
+    }
+
+    void windowScrollsWhenSmallerThanItsContents() {
+        Window w;
+        w.dialog.resize(200, 120);
+        auto* area = w.get<QScrollArea>("ScrollArea");
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        QCOMPARE(w.get("GoBitBtn")->geometry(), QRect(32, 184, 75, 25));
+    }
+
+    void tabVisitsTheStopsInOrder_data() {
+        QTest::addColumn<bool>("sortedVertical");
+        QTest::addColumn<QStringList>("forward");
+        QTest::newRow("at start") << false
+                                  << QStringList{"BitBtn2",
+                                                 "Memo1",
+                                                 "BitBtn3",
+                                                 "BitBtn4",
+                                                 "NumberEdit1",
+                                                 "NumberEdit2",
+                                                 "DisplaySortedCheckBox",
+                                                 "DisplayHorizontallyRadioButton",
+                                                 "ClearBitBtn",
+                                                 "GoBitBtn"};
+        QTest::newRow("sorted, descending, vertical") << true
+                                                      << QStringList{"BitBtn2",
+                                                                     "Memo1",
+                                                                     "BitBtn3",
+                                                                     "BitBtn4",
+                                                                     "NumberEdit1",
+                                                                     "NumberEdit2",
+                                                                     "DisplaySortedCheckBox",
+                                                                     "DescendingOrderRadioButton",
+                                                                     "DisplayVerticallyRadioButton",
+                                                                     "ClearBitBtn",
+                                                                     "GoBitBtn"};
+    }
+    void tabVisitsTheStopsInOrder() {
+        QFETCH(bool, sortedVertical);
+        QFETCH(QStringList, forward);
+        Window w;
+        if (sortedVertical) {
+            QTest::mouseClick(w.get("DisplaySortedCheckBox"), Qt::LeftButton);
+            QTest::mouseClick(w.get("DescendingOrderRadioButton"), Qt::LeftButton);
+            QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
+            w.focus("GoBitBtn");
+        }
+        QStringList visited;
+        for (qsizetype i = 0; i < forward.size(); ++i) {
+            Window::press(Qt::Key_Tab);
+            visited << w.focusName();
+        }
+        QCOMPARE(visited, forward);
+
+        QStringList backward;
+        QStringList expected = forward;
+        std::reverse(expected.begin(), expected.end());
+        expected.removeFirst();
+        expected << "GoBitBtn";
+        for (qsizetype i = 0; i < forward.size(); ++i) {
+            Window::press(Qt::Key_Backtab, Qt::ShiftModifier);
+            backward << w.focusName();
+        }
+        QCOMPARE(backward, expected);
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed"); // the button pressed, or empty
+        const int none = Qt::NoModifier;
+        const int shift = Qt::ShiftModifier;
+        const int ctrl = Qt::ControlModifier;
+        const int alt = Qt::AltModifier;
+        const int keypad = Qt::KeypadModifier;
+        auto row = [](const char* name, const char* focus, int key, int modifiers,
+                      const char* pressed) {
+            QTest::newRow(name) << focus << key << modifiers << pressed;
+        };
+        row("Enter on Go!", "GoBitBtn", Qt::Key_Return, none, "GoBitBtn");
+        row("Space on Go!", "GoBitBtn", Qt::Key_Space, none, "GoBitBtn");
+        row("keypad Enter on Go!", "GoBitBtn", Qt::Key_Enter, keypad, "GoBitBtn");
+        row("Enter on Print presses Print", "BitBtn3", Qt::Key_Return, none, "BitBtn3");
+        row("Enter on Clear presses Clear", "ClearBitBtn", Qt::Key_Return, none, "ClearBitBtn");
+        row("Enter on About presses About", "BitBtn4", Qt::Key_Return, none, "BitBtn4");
+        row("Enter in Numbers Required", "NumberEdit1", Qt::Key_Return, none, "GoBitBtn");
+        row("keypad Enter in Sets Required", "NumberEdit2", Qt::Key_Enter, keypad, "GoBitBtn");
+        row("Enter on the check box", "DisplaySortedCheckBox", Qt::Key_Return, none, "GoBitBtn");
+        row("Enter on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_Return, none,
+            "GoBitBtn");
+        row("Enter in the list", "Memo1", Qt::Key_Return, none, "");
+        row("Shift+Enter in a box", "NumberEdit1", Qt::Key_Return, shift, "");
+        row("Ctrl+Enter on Go!", "GoBitBtn", Qt::Key_Return, ctrl, "");
+        row("Alt+Enter on About", "BitBtn4", Qt::Key_Return, alt, "");
+        row("Shift+Enter on the check box", "DisplaySortedCheckBox", Qt::Key_Return, shift, "");
+        row("Esc in a box", "NumberEdit1", Qt::Key_Escape, none, "BitBtn2");
+        row("Esc on Go!", "GoBitBtn", Qt::Key_Escape, none, "BitBtn2");
+        row("Esc on the check box", "DisplaySortedCheckBox", Qt::Key_Escape, none, "BitBtn2");
+        row("Esc on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_Escape, none,
+            "BitBtn2");
+        row("Esc in the list", "Memo1", Qt::Key_Escape, none, "BitBtn2");
+        row("Shift+Esc on Go!", "GoBitBtn", Qt::Key_Escape, shift, "");
+        row("Ctrl+Esc in a box", "NumberEdit1", Qt::Key_Escape, ctrl, "");
+        row("Alt+Esc on Print", "BitBtn3", Qt::Key_Escape, alt, "");
+        row("Alt+C in the list", "Memo1", Qt::Key_C, alt, "BitBtn2");
+        row("Alt+P in a box", "NumberEdit1", Qt::Key_P, alt, "BitBtn3");
+        row("Alt+A in a box", "NumberEdit2", Qt::Key_A, alt, "BitBtn4");
+        row("Alt+Shift+C on Go!", "GoBitBtn", Qt::Key_C, alt | shift, "BitBtn2");
+        row("C on Go!", "GoBitBtn", Qt::Key_C, none, "BitBtn2");
+        row("P on the check box", "DisplaySortedCheckBox", Qt::Key_P, none, "BitBtn3");
+        row("A on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_A, none, "BitBtn4");
+        row("Shift+A on Clear", "ClearBitBtn", Qt::Key_A, shift, "BitBtn4");
+        row("C in a box is typing", "NumberEdit1", Qt::Key_C, none, "");
+        row("A in the list is typing", "Memo1", Qt::Key_A, none, "");
+        row("Ctrl+C on Go!", "GoBitBtn", Qt::Key_C, ctrl, "");
+        row("G on Go! is no access key", "GoBitBtn", Qt::Key_G, none, "");
+    }
+    void keyboard() {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        Window w;
+        ModalWatcher watcher; // answers what Print and About open
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const QString& name : Buttons)
+            spies.push_back(std::make_unique<QSignalSpy>(
+                w.get<QPushButton>(name.toLatin1().constData()), &QPushButton::clicked));
+        w.focus(focus.toLatin1().constData());
+        const QString memoBefore = w.memo()->toPlainText();
+
+        Window::press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
+
+        QStringList clicked;
+        for (qsizetype i = 0; i < Buttons.size(); ++i) {
+            if (!spies[static_cast<std::size_t>(i)]->isEmpty())
+                clicked << Buttons[i];
+        }
+        QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
+        QCOMPARE(w.dialog.isVisible(), pressed != QLatin1String("BitBtn2"));
+        if (focus == QLatin1String("Memo1") && key == Qt::Key_Return)
+            QCOMPARE(w.memo()->toPlainText(), memoBefore + QLatin1Char('\n'));
+        if (focus == QLatin1String("Memo1") && key == Qt::Key_A)
+            QCOMPARE(w.memo()->toPlainText(), QStringLiteral("a"));
+        if (focus == QLatin1String("NumberEdit1") && key == Qt::Key_C)
+            QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("6"));
+        if (pressed == QLatin1String("GoBitBtn"))
+            QVERIFY(w.memo()->toPlainText().endsWith(QLatin1String("\n \n")));
+    }
+
+    void enterAndSpaceDrawAtStart() {
+        Window w;
+        Window::press(Qt::Key_Return);
+        const QString first = w.memo()->toPlainText();
+        QVERIFY(!first.isEmpty());
+        Window::press(Qt::Key_Space);
+        QVERIFY(!w.memo()->toPlainText().isEmpty());
+    }
+
+    void typicalPress() {
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("typed before the draw"));
+        w.focus("NumberEdit2");
+        Window::type(QStringLiteral("2"));
+        QTest::mouseClick(w.get("DisplaySortedCheckBox"), Qt::LeftButton);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        const QString text = w.memo()->toPlainText();
+        static const QRegularExpression format(QStringLiteral("^((\\d+, ){5}\\d+\\n \\n){2}$"));
+        QVERIFY2(format.match(text).hasMatch(), qPrintable(text));
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (line.trimmed().isEmpty())
+                continue;
+            QList<int> values;
+            for (const QString& number : line.split(QStringLiteral(", ")))
+                values << number.toInt();
+            QVERIFY(std::is_sorted(values.begin(), values.end()));
+            QCOMPARE(QSet<int>(values.begin(), values.end()).size(), 6);
+        }
+        // Text typed after the draw stays, on a line of its own.
+        w.focus("Memo1");
+        w.memo()->moveCursor(QTextCursor::End);
+        Window::type(QStringLiteral("mine"));
+        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("mine"));
+    }
+
+    void verticalDisplayWritesOneNumberPerLine() {
+        Window w;
+        QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
+        w.edit("NumberEdit1")->setValue(3);
+        w.edit("NumberEdit2")->setValue(2);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        static const QRegularExpression format(QStringLiteral("^(\\d+\\n\\d+\\n\\d+\\n \\n){2}$"));
+        QVERIFY2(format.match(w.memo()->toPlainText()).hasMatch(),
+                 qPrintable(w.memo()->toPlainText()));
+        QCOMPARE(w.memo()->displayLineCount(), 8);
+    }
+
+    void tooManyNumbers_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("49 from the spin control, Go! clicked") << "spin";
+        QTest::newRow("60 typed, Enter in the box") << "typed";
+        QTest::newRow("48 raised by the Up key, Enter") << "up key";
+        QTest::newRow("100 reached by the spin control") << "hundred";
+    }
+    void tooManyNumbers() {
+        QFETCH(QString, how);
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("kept"));
+        auto* edit = w.edit("NumberEdit1");
+        auto* up = w.get<UpDown>("UpDown1")->findChild<QToolButton*>(QStringLiteral("up"));
+        ModalWatcher watcher;
+        if (how == QLatin1String("spin")) {
+            edit->setValue(48);
+            QTest::mouseClick(up, Qt::LeftButton);
+            QCOMPARE(edit->text(), QStringLiteral("49"));
+            QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        } else if (how == QLatin1String("typed")) {
+            w.focus("NumberEdit1");
+            Window::type(QStringLiteral("60"));
+            Window::press(Qt::Key_Return);
+        } else if (how == QLatin1String("up key")) {
+            edit->setValue(48);
+            w.focus("NumberEdit1");
+            Window::press(Qt::Key_Up);
+            QCOMPARE(edit->text(), QStringLiteral("49"));
+            Window::press(Qt::Key_Return);
+        } else {
+            edit->setValue(99);
+            QTest::mouseClick(up, Qt::LeftButton);
+            QTest::mouseClick(up, Qt::LeftButton);
+            QCOMPARE(edit->text(), QStringLiteral("100"));
+            QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        }
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Error"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Maximum Number is 48."));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QTRY_COMPARE(w.focusName(), QStringLiteral("NumberEdit1"));
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void noSetsKeepsTheList() {
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("kept"));
+        w.edit("NumberEdit2")->setValue(0);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
+    }
+
+    void boxTextThatIsNoIntegerReachesTheErrorBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed"); // after the box's text is selected
+        QTest::addColumn<QString>("message");
+        QTest::newRow("emptied Sets Required") << "NumberEdit2"
+                                               << "\b"
+                                               << "'' is not a valid integer value.";
+        QTest::newRow("lone minus in Numbers Required") << "NumberEdit1"
+                                                        << "-"
+                                                        << "'-' is not a valid integer value.";
+    }
+    void boxTextThatIsNoIntegerReachesTheErrorBox() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("kept"));
+        w.focus(box.toLatin1().constData());
+        if (typed == QLatin1String("\b"))
+            Window::press(Qt::Key_Backspace);
+        else
+            Window::type(typed);
+        ModalWatcher watcher;
+        Window::press(Qt::Key_Return);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].text, message);
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
+        QVERIFY(w.dialog.isVisible());
+    }
+
+    void numberBoxTyping_data() {
+        QTest::addColumn<QString>(
+            "keys"); // '<' Home, '>' End, 'b' Backspace, 'd' Delete, 'k' keypad 4
+        QTest::addColumn<QString>("text");
+        QTest::newRow("replaces the selection") << "42"
+                                                << "42";
+        QTest::newRow("letters dropped") << "4x2."
+                                         << "42";
+        QTest::newRow("keypad digits") << "kk"
+                                       << "44";
+        QTest::newRow("minus at the start only") << "5-<-"
+                                                 << "-5";
+        QTest::newRow("digit before a leading minus") << "-5<7"
+                                                      << "-5";
+        QTest::newRow("stops at 32767") << "32767>9"
+                                        << "32767";
+        QTest::newRow("refuses 32768") << "3276>8"
+                                       << "3276";
+        QTest::newRow("backspace empties") << "b"
+                                           << "";
+        QTest::newRow("delete is not filtered") << "<d"
+                                                << "";
+    }
+    void numberBoxTyping() {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        Window w;
+        w.focus("NumberEdit1");
+        QVERIFY(w.edit("NumberEdit1")->hasSelectedText());
+        for (const QChar c : keys) {
+            switch (c.toLatin1()) {
+            case '<':
+                Window::press(Qt::Key_Home);
+                break;
+            case '>':
+                Window::press(Qt::Key_End);
+                break;
+            case 'b':
+                Window::press(Qt::Key_Backspace);
+                break;
+            case 'd':
+                Window::press(Qt::Key_Delete);
+                break;
+            case 'k':
+                Window::press(Qt::Key_4, Qt::KeypadModifier);
+                break;
+            default:
+                Window::type(QString(c));
+            }
+        }
+        QCOMPARE(w.edit("NumberEdit1")->text(), text);
+    }
+
+    void secondMinusThenDigitIsAConversionFailure() {
+        Window w;
+        w.focus("NumberEdit1");
+        Window::type(QStringLiteral("-"));
+        Window::press(Qt::Key_Home);
+        Window::type(QStringLiteral("-"));
+        QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("--"));
+        ModalWatcher watcher;
+        Window::press(Qt::Key_End);
+        Window::type(QStringLiteral("5"));
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("'--5' is not a valid integer value."));
+        QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("--"));
+    }
+
+    void leavingABoxRereadsItsValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("leading zeros") << "007"
+                                       << "7";
+        QTest::newRow("empty") << ""
+                               << "0";
+        QTest::newRow("lone minus") << "-"
+                                    << "0";
+        QTest::newRow("two minus signs") << "--5"
+                                         << "-5";
+        QTest::newRow("pasted words and digits") << "a1b2"
+                                                 << "12";
+        QTest::newRow("two dots keep the value") << "1.2.3"
+                                                 << "6";
+        QTest::newRow("out of range keeps the value") << "x99999"
+                                                      << "6";
+    }
+    void leavingABoxRereadsItsValue() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        Window w;
+        auto* edit = w.edit("NumberEdit1");
+        w.focus("NumberEdit1");
+        edit->setText(text);
+        Window::press(Qt::Key_Tab);
+        QCOMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
+        QCOMPARE(edit->text(), shown);
+        QCOMPARE(edit->value(), shown.toInt());
+    }
+
+    // Text that bypasses the key filter may not bring in an integer out of the box's range:
+    // Sets Required 999999999 would run for hours and exhaust memory.
+    void pastedTextIsChecked_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("incoming");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ctrl+V out of range") << "ctrl+v"
+                                             << "999999999"
+                                             << "1";
+        QTest::newRow("Shift+Insert out of range") << "shift+insert"
+                                                   << "40000"
+                                                   << "1";
+        QTest::newRow("input method out of range") << "im"
+                                                   << "-32769"
+                                                   << "1";
+        QTest::newRow("Ctrl+V in range") << "ctrl+v"
+                                         << "250"
+                                         << "250";
+        QTest::newRow("input method in range") << "im"
+                                               << "-12"
+                                               << "-12";
+        QTest::newRow("Ctrl+V no integer") << "ctrl+v"
+                                           << "abc"
+                                           << "abc";
+    }
+    void pastedTextIsChecked() {
+        QFETCH(QString, how);
+        QFETCH(QString, incoming);
+        QFETCH(QString, text);
+        Window w;
+        auto* edit = w.edit("NumberEdit2");
+        w.focus("NumberEdit2");
+        QVERIFY(edit->hasSelectedText());
+        if (how == QLatin1String("im")) {
+            QInputMethodEvent event;
+            event.setCommitString(incoming);
+            QApplication::sendEvent(edit, &event);
+        } else {
+            QGuiApplication::clipboard()->setText(incoming);
+            if (how == QLatin1String("ctrl+v"))
+                Window::press(Qt::Key_V, Qt::ControlModifier);
+            else
+                Window::press(Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QCOMPARE(edit->text(), text);
+    }
+
+    void pastedWordsReachTheDrawAsAConversionFailure() {
+        Window w;
+        w.focus("NumberEdit2");
+        QGuiApplication::clipboard()->setText(QStringLiteral("x99999999"));
+        Window::press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("x99999999"));
+        ModalWatcher watcher;
+        Window::press(Qt::Key_Return);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("'x99999999' is not a valid integer value."));
+        QVERIFY(w.memo()->toPlainText().isEmpty());
+        QTRY_COMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
+        Window::press(Qt::Key_Tab);
+        QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("1"));
+    }
+
+    void spinControlStaysInItsRange() {
+        Window w;
+        auto* edit = w.edit("NumberEdit2");
+        auto* spin = w.get<UpDown>("UpDown2");
+        auto* up = spin->findChild<QToolButton*>(QStringLiteral("up"));
+        auto* down = spin->findChild<QToolButton*>(QStringLiteral("down"));
+        edit->setValue(100);
+        QTest::mouseClick(up, Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("100"));
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("99"));
+        edit->setValue(0);
+        QTest::mouseClick(down, Qt::LeftButton);
+        QCOMPARE(edit->text(), QStringLiteral("0"));
+        w.focus("NumberEdit2");
+        Window::press(Qt::Key_Up);
+        Window::press(Qt::Key_Up);
+        QCOMPARE(edit->text(), QStringLiteral("2"));
+        Window::press(Qt::Key_Down);
+        QCOMPARE(edit->text(), QStringLiteral("1"));
+        QCOMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
+    }
+
+    void displaySortedEnablesTheOrderButtons() {
+        Window w;
+        auto* sorted = w.get<QCheckBox>("DisplaySortedCheckBox");
+        auto* ascending = w.get<QRadioButton>("AscendingOrderRadioButton");
+        auto* descending = w.get<QRadioButton>("DescendingOrderRadioButton");
+        w.focus("DisplaySortedCheckBox");
+        Window::press(Qt::Key_Space);
+        QVERIFY(ascending->isEnabled() && descending->isEnabled());
+        QTest::mouseClick(descending, Qt::LeftButton);
+        QTest::mouseClick(sorted, Qt::LeftButton);
+        QVERIFY(!ascending->isEnabled() && !descending->isEnabled());
+        QVERIFY(descending->isChecked());
+        QTest::mouseClick(sorted, Qt::LeftButton);
+        QVERIFY(descending->isChecked() && !ascending->isChecked());
+    }
+
+    void clearEmptiesTheList() {
+        Window w;
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        QVERIFY(w.memo()->displayLineCount() > 0);
+        QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
+        QVERIFY(w.memo()->toPlainText().isEmpty());
+        QCOMPARE(w.memo()->displayLineCount(), 0);
+    }
+
+    void lineViewFollowsTheDisplay_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("one line break") << "\n" << QStringList{""};
+        QTest::newRow("trailing break not counted") << "a\n \n" << QStringList{"a", " "};
+        QTest::newRow("no trailing break") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("empty lines inside") << "\n\nx\n" << QStringList{"", "", "x"};
+    }
+    void lineViewFollowsTheDisplay() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        Window w;
+        w.memo()->setPlainText(text);
+        QCOMPARE(w.memo()->displayLines(), lines);
+        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+    }
+
+    void wrappedLineCountsAsItsDisplayLines() {
+        Window w;
+        const QString set = QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44");
+        w.memo()->setPlainText(set + QStringLiteral("\n \n"));
+        const QStringList lines = w.memo()->displayLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(lines.constLast(), QStringLiteral(" "));
+        QCOMPARE(lines.mid(0, lines.size() - 1).join(QString()), set);
+        for (const QString& line : lines.mid(0, lines.size() - 1))
+            QVERIFY(w.memo()->fontMetrics().horizontalAdvance(line.trimmed()) <=
+                    w.memo()->viewport()->width());
+        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+        // Appended lines go on a line of their own after the last one.
+        w.memo()->appendLines("next\n");
+        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("next"));
+        w.memo()->setPlainText(QStringLiteral("no break"));
+        w.memo()->appendLines("next\n");
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("no break\nnext\n"));
+    }
+
+    // 48 numbers x 32767 sets, one per line: 1.6 million lines in one go, and the window
+    // still answers afterwards.
+    void largestDrawLeavesAUsableWindow() {
+        Window w;
+        QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
+        w.edit("NumberEdit1")->setValue(48);
+        w.focus("NumberEdit2");
+        Window::type(QStringLiteral("32767"));
+        Window::press(Qt::Key_Return);
+        QCOMPARE(w.memo()->document()->blockCount(), 32767 * 49 + 1);
+        w.focus("Memo1");
+        w.memo()->moveCursor(QTextCursor::End);
+        Window::type(QStringLiteral("ok"));
+        QCOMPARE(w.memo()->document()->lastBlock().text(), QStringLiteral("ok"));
+        QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
+        QVERIFY(w.memo()->document()->isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMain)
+#include "tst_main.moc"
