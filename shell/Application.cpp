@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace pickora {
 
@@ -26,7 +27,10 @@ void SetUpApplication(QApplication& app) {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
-    app.setWindowIcon(QIcon(QStringLiteral(":/pickora/icons/pickora.png")));
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pickora/icons/pickora-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
 }
 
 QString ApplicationTitle() {
@@ -39,14 +43,43 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
-void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    // Centred on the screen, like every message of the program; the window that was active
-    // gets the keyboard back when the box is dismissed.
+namespace {
+
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
+} // namespace
+
+void CentreOnScreen(QWidget& window) {
+    const QWidget* active = QApplication::activeWindow();
+    const QScreen* screen = active ? active->screen() : window.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize outer = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - outer.width()) / 2,
+                area.y() + (area.height() - outer.height()) / 2);
+}
+
+int ExecModal(QDialog& dialog) {
     QPointer<QWidget> active = QApplication::activeWindow();
-    QMessageBox box(icon, title, text, QMessageBox::Ok);
-    box.exec();
+    const int result = dialog.exec();
     if (active)
         active->activateWindow();
+    return result;
+}
+
+void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    CentredMessageBox box(icon, title, text, QMessageBox::Ok);
+    ExecModal(box);
 }
 
 void ShowFailure(const QString& message) {

@@ -6,6 +6,8 @@
 #include <exception>
 
 class QApplication;
+class QDialog;
+class QWidget;
 
 namespace pickora {
 
@@ -20,6 +22,12 @@ QString ApplicationTitle();
 // The error box's text: the message, with a full stop when it is not empty and its last
 // character sorts after '.'.
 QString WithFullStop(const QString& message);
+
+// Places a top-level window in the middle of the screen it is on.
+void CentreOnScreen(QWidget& window);
+
+// Runs a dialog modally; the window that was active gets the keyboard back afterwards.
+int ExecModal(QDialog& dialog);
 
 // A modal message box with one OK button, which answers both Enter and Esc.
 void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);

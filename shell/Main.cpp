@@ -2,7 +2,9 @@
 
 #include "draw/Draw.h"
 #include "draw/Numbers.h"
+#include "shell/About.h"
 #include "shell/Application.h"
+#include "shell/Glyphs.h"
 #include "shell/NumberEdit.h"
 #include "shell/ResultMemo.h"
 #include "shell/UpDown.h"
@@ -99,6 +101,14 @@ void TPickoraDialog::buildControls() {
     ClearBitBtn =
         Make<QPushButton>(client, "ClearBitBtn", {296, 184, 75, 25}, QStringLiteral("Clear"));
     BitBtn4 = Make<QPushButton>(client, "BitBtn4", {384, 184, 75, 25}, QStringLiteral("&About"));
+    for (auto [button, glyph, size] :
+         {std::tuple{GoBitBtn, "go", 18}, std::tuple{BitBtn3, "print", 16},
+          std::tuple{ClearBitBtn, "clear", 16}, std::tuple{BitBtn4, "about", 20}}) {
+        button->setIcon(
+            GlyphIcon(QStringLiteral(":/pickora/glyphs/%1.png").arg(QLatin1String(glyph))));
+        button->setIconSize(QSize(size, size));
+    }
+    BitBtn2->setIconSize(QSize(16, 16));
 
     NumberOptionsGroupBox = Make<QGroupBox>(client, "NumberOptionsGroupBox", {136, 8, 169, 89},
                                             QStringLiteral(" Number Options "));
@@ -228,7 +238,11 @@ void TPickoraDialog::BitBtn2Click() {
 
 void TPickoraDialog::BitBtn3Click() {}
 
-void TPickoraDialog::BitBtn4Click() {}
+void TPickoraDialog::BitBtn4Click() {
+    // A fresh box for every press, gone when its modal run ends, whatever way it ends.
+    const auto box = std::make_unique<TAboutBox>();
+    ExecModal(*box);
+}
 
 void TPickoraDialog::ClearBitBtnClick() {
     ClearNumbers(*this);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs a built tree into a temporary prefix and checks that the program, its menu entry
+# and its icons are where a Linux desktop looks for them.
+#   scripts/check-install.sh BUILD_DIR
+set -euo pipefail
+build=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+status=0
+need() { [[ -e "$prefix/$1" ]] || { echo "missing: $1"; status=1; }; }
+need bin/pickora
+need share/applications/pickora.desktop
+need share/icons/hicolor/scalable/apps/pickora.svg
+for size in 16 24 32 48 64 128 256; do
+    need "share/icons/hicolor/${size}x${size}/apps/pickora.png"
+    actual=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/pickora.png" | grep -o '[0-9]* x [0-9]*' || true)
+    [[ "$actual" == "$size x $size" ]] || { echo "icon ${size}x${size} is $actual"; status=1; }
+done
+[[ -x "$prefix/bin/pickora" ]] || { echo "bin/pickora is not executable"; status=1; }
+desktop-file-validate "$prefix/share/applications/pickora.desktop" || status=1
+grep -qx 'Name=Pickora' "$prefix/share/applications/pickora.desktop" || { echo "Name"; status=1; }
+grep -qx 'Icon=pickora' "$prefix/share/applications/pickora.desktop" || { echo "Icon"; status=1; }
+grep -q '^Categories=.*Utility;' "$prefix/share/applications/pickora.desktop" || { echo "Categories"; status=1; }
+[[ $status -eq 0 ]] && echo "install: 1 passed, 0 failed" || echo "install: 0 passed, 1 failed"
+exit $status

@@ -1,0 +1,254 @@
+#include "ModalWatcher.h"
+
+#include "shell/About.h"
+#include "shell/Application.h"
+#include "shell/Config.h"
+#include "shell/Glyphs.h"
+#include "shell/Main.h"
+#include "shell/WrapLabel.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+using namespace pickora;
+
+namespace {
+
+int AboutBoxesAlive() {
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += qobject_cast<TAboutBox*>(widget) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+
+    void showsTheProgramAndTheMakersLines() {
+        TAboutBox box;
+        QCOMPARE(box.windowTitle(), QStringLiteral("About"));
+        QCOMPARE(box.size(), QSize(298, 239));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+        auto* product = box.findChild<QLabel*>(QStringLiteral("ProductName"));
+        QCOMPARE(product->text(), QStringLiteral("Pickora"));
+        QVERIFY(product->font().bold());
+        QCOMPARE(product->font().pointSize(), 10);
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Version"))->text(),
+                 QStringLiteral("Version 1.0"));
+        QCOMPARE(box.findChild<QLabel*>(QStringLiteral("Copyright"))->text(),
+                 QStringLiteral(PICKORA_COPYRIGHT));
+        auto* support = box.findChild<WrapLabel*>(QStringLiteral("SupportLabel"));
+        QVERIFY(support->text().startsWith(QLatin1String("Technical Support:")));
+        QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_PHONE)));
+        QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_EMAIL)));
+        QVERIFY(support->alignment() & Qt::AlignHCenter);
+        QVERIFY2(support->heightForWidth(185) <= 39,
+                 qPrintable(support->linesForWidth(185).join(QLatin1Char('|'))));
+
+        auto* icon = box.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
+        QVERIFY(icon->hasScaledContents());
+        QVERIFY(!icon->pixmap().isNull());
+        auto* ok = box.findChild<QPushButton*>(QStringLiteral("OKButton"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+    }
+
+    void controlsAreInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Panel1") << "Panel1"
+                                << "AboutBox" << QRect(8, 8, 281, 185);
+        QTest::newRow("ProgramIcon") << "ProgramIcon"
+                                     << "Panel1" << QRect(124, 19, 33, 33);
+        QTest::newRow("ProductName") << "ProductName"
+                                     << "Panel1" << QRect(51, 59, 179, 16);
+        QTest::newRow("Version") << "Version"
+                                 << "Panel1" << QRect(114, 77, 53, 13);
+        QTest::newRow("Copyright") << "Copyright"
+                                   << "Panel1" << QRect(56, 109, 169, 13);
+        QTest::newRow("support") << "SupportLabel"
+                                 << "Panel1" << QRect(48, 136, 185, 39);
+        QTest::newRow("OKButton") << "OKButton"
+                                  << "AboutBox" << QRect(111, 204, 75, 25);
+    }
+    void controlsAreInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        TAboutBox box;
+        auto* widget = box.findChild<QWidget*>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (!label || label->text().isEmpty()) {
+            QCOMPARE(widget->geometry(), geometry);
+            return;
+        }
+        // A label keeps its place, growing about its centre when its text needs more room.
+        QCOMPARE(widget->y(), geometry.y());
+        QCOMPARE(widget->height(), geometry.height());
+        QVERIFY(qAbs(widget->geometry().center().x() - geometry.center().x()) <= 1);
+        QVERIFY(widget->width() >= geometry.width());
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= widget->width(),
+                 qPrintable(label->text()));
+    }
+
+    void closes_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("Enter") << "enter" << true;
+        QTest::newRow("OK clicked") << "click" << true;
+        QTest::newRow("title bar close") << "close" << false;
+    }
+    void closes() {
+        QFETCH(QString, how);
+        QFETCH(bool, accepted);
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        if (how == QLatin1String("enter"))
+            QTest::keyClick(&box, Qt::Key_Return);
+        else if (how == QLatin1String("click"))
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")),
+                              Qt::LeftButton);
+        else
+            box.close();
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    }
+
+    void escapeDoesNothing() {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+        QTest::keyClick(box.findChild<QPushButton*>(QStringLiteral("OKButton")), Qt::Key_Escape);
+        QVERIFY(box.isVisible());
+    }
+
+    // Through the main window, as the user opens it: modal, centred, a fresh box each time,
+    // and none left behind.
+    void aboutButtonShowsAFreshModalBoxEachTime() {
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* about = window.findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+        ModalWatcher watcher;
+        QList<QPoint> centres;
+        QList<bool> escapeIgnored;
+        watcher.inspect = [&](QWidget* modal) {
+            auto* box = qobject_cast<TAboutBox*>(modal);
+            if (!box)
+                return true;
+            centres << box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Escape);
+            escapeIgnored << box->isVisible();
+            return true;
+        };
+        constexpr int presses = 100;
+        for (int i = 0; i < presses; ++i) {
+            if (i % 2 == 0)
+                QTest::mouseClick(about, Qt::LeftButton);
+            else
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(AboutBoxesAlive(), 0);
+            // The main window has the keyboard back once the box is gone.
+            QTRY_VERIFY(QApplication::focusWidget() && window.isActiveWindow());
+        }
+        QCOMPARE(watcher.seen.size(), presses);
+        for (const auto& seen : watcher.seen) {
+            QCOMPARE(seen.className, QStringLiteral("pickora::TAboutBox"));
+            QCOMPARE(seen.title, QStringLiteral("About"));
+        }
+        QCOMPARE(escapeIgnored, QList<bool>(presses, true));
+        const QPoint screenCentre = window.screen()->availableGeometry().center();
+        for (const QPoint& centre : centres)
+            QVERIFY2((centre - screenCentre).manhattanLength() <= 2,
+                     qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
+        QVERIFY(window.isVisible());
+    }
+
+    void aboutBoxIsApplicationModal() {
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ModalWatcher watcher;
+        bool modal = false;
+        watcher.inspect = [&](QWidget* box) {
+            modal = box->isModal() && box->windowModality() == Qt::ApplicationModal &&
+                    QApplication::activeModalWidget() == box;
+            return true;
+        };
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn4")),
+                          Qt::LeftButton);
+        QVERIFY(modal);
+    }
+
+    void glyphsShowTheHalfThatFitsTheState_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Go!") << "GoBitBtn" << 18;
+        QTest::newRow("Print") << "BitBtn3" << 16;
+        QTest::newRow("Clear") << "ClearBitBtn" << 16;
+        QTest::newRow("About") << "BitBtn4" << 20;
+    }
+    void glyphsShowTheHalfThatFitsTheState() {
+        QFETCH(QString, button);
+        QFETCH(int, size);
+        TPickoraDialog window;
+        auto* push = window.findChild<QPushButton*>(button);
+        QCOMPARE(push->iconSize(), QSize(size, size));
+        const QIcon icon = push->icon();
+        const QImage normal = icon.pixmap(size, size, QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(size, size, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), QSize(size, size));
+        QVERIFY(normal != disabled);
+        // The disabled half is grey.
+        const QColor centre = disabled.pixelColor(size / 2, size / 2);
+        QVERIFY(qAbs(centre.red() - centre.green()) <= 2 &&
+                qAbs(centre.green() - centre.blue()) <= 2);
+    }
+
+    void glyphStripSplitsInHalves() {
+        QImage strip(8, 4, QImage::Format_ARGB32);
+        strip.fill(Qt::red);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 4; x < 8; ++x)
+                strip.setPixelColor(x, y, Qt::gray);
+        const QString path = QDir::temp().filePath(QStringLiteral("pickora-glyph-test.png"));
+        QVERIFY(strip.save(path));
+        const QIcon icon = GlyphIcon(path);
+        QCOMPARE(icon.pixmap(4, 4, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(icon.pixmap(4, 4, QIcon::Disabled).toImage().pixelColor(1, 1), QColor(Qt::gray));
+        QFile::remove(path);
+        QVERIFY(GlyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
+    }
+
+    void programIconHasTheDesktopSizes() {
+        const QIcon icon = QApplication::windowIcon();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+        TPickoraDialog window;
+        QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
+    }
+};
+
+QTEST_MAIN(TestAbout)
+#include "tst_about.moc"
