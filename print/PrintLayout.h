@@ -1,1 +1,62 @@
 #pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pickora {
+
+// Where a print-out's text goes, in the printer's device units.
+class PageSurface {
+public:
+    virtual ~PageSurface() = default;
+    // The printable area.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    // The height a line advances when nothing was drawn on it.
+    virtual int CharHeight() const = 0;
+    virtual int TextWidth(std::u32string_view text) const = 0;
+    virtual int TextHeight(std::u32string_view text) const = 0;
+    // Draws text with its top-left corner at (x, y).
+    virtual void DrawText(int x, int y, std::u32string_view text) = 0;
+    // Ends the current page and starts the next.
+    virtual void NewPage() = 0;
+};
+
+// Writes lines of text down a surface: each piece of text at the current position, lines
+// spaced by their text's height plus 2 (an empty line by the character height), a new page
+// when the next line would come too low, and text too wide for the page cut after its last
+// whole character that fits and continued on the next line.
+class TextPrintJob {
+public:
+    explicit TextPrintJob(PageSurface& surface)
+        : surface_(surface) {}
+
+    void WriteLine(std::u32string_view text);
+    void Write(std::u32string_view text);
+    void EndLine();
+
+    int x() const { return x_; }
+    int y() const { return y_; }
+
+private:
+    // The page is ended when the next line comes, so that a print-out never ends on a
+    // blank page.
+    void StartPageIfDue();
+
+    PageSurface& surface_;
+    bool pageDue_ = false;
+    int x_ = 0;
+    int y_ = 0;
+    int lineTextHeight_ = -1; // height of the text drawn on the current line; -1 for none
+};
+
+// The five header lines: an empty line, "Printed: <date> at <time>", an empty line,
+// "Your Ballpicks Are:", an empty line.
+std::vector<std::u32string> HeaderLines(std::u32string_view date, std::u32string_view time);
+
+// Writes the header and then the list's lines.
+void PrintOut(TextPrintJob& job, const std::vector<std::u32string>& header,
+              const std::vector<std::u32string>& lines);
+
+} // namespace pickora

@@ -12,15 +12,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,6 +59,15 @@ bool IsTabStop(const QWidget* widget) {
         return radio->isChecked();
     return true;
 }
+
+// The hourglass for as long as it is in scope.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 bool HasModifier(const QKeyEvent* key) {
     return key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
@@ -216,15 +230,11 @@ void TPickoraDialog::GoBitBtnClick() {
     request.setsRequired = NumberEdit2->text().toStdString();
     request.displaySorted = DisplaySortedCheckBox->isChecked();
     request.descending = DescendingOrderRadioButton->isChecked();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     DrawOutcome outcome;
-    try {
+    {
+        const WaitCursor hourglass;
         outcome = Draw(request, TheNumbersStore(), *source_, *this);
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (outcome == DrawOutcome::TooManyNumbers) {
         ShowMessage(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("Maximum Number is 48."));
@@ -236,7 +246,40 @@ void TPickoraDialog::BitBtn2Click() {
     close();
 }
 
-void TPickoraDialog::BitBtn3Click() {}
+void TPickoraDialog::BitBtn3Click() {
+    if (!Memo1->hasLines()) {
+        ShowMessage(QMessageBox::Information, QStringLiteral("Information"),
+                    QStringLiteral("You must generate some Numbers before Printing!"));
+        return;
+    }
+    {
+        const WaitCursor hourglass;
+        const auto content = [this] {
+            const QLocale locale = QLocale::system();
+            const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
+            const QString time = locale.toString(QTime::currentTime(), QLocale::LongFormat);
+            PrintContent what;
+            what.header = HeaderLines(date.toStdU32String(), time.toStdU32String());
+            // The list as it is now: whatever is done to it while the job is open does not
+            // reach this print-out.
+            const QStringList lines = Memo1->displayLines();
+            what.lines.reserve(static_cast<std::size_t>(lines.size()));
+            for (const QString& line : lines)
+                what.lines.push_back(line.toStdU32String());
+            return what;
+        };
+        const QColor ink = Memo1->palette().color(QPalette::WindowText);
+        const auto finished = qScopeGuard([this] {
+            // A close asked for while the job was open comes now.
+            if (closeAfterPrinting_ && !printing_.busy())
+                QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        });
+        // Between pages the window takes its pending input.
+        printing_.Print(Memo1->font(), ink, content, [] { QCoreApplication::processEvents(); });
+    }
+    ShowMessage(QMessageBox::Information, QStringLiteral("Information"),
+                QStringLiteral("Numbers sent to Printer"));
+}
 
 void TPickoraDialog::BitBtn4Click() {
     // A fresh box for every press, gone when its modal run ends, whatever way it ends.
@@ -352,6 +395,16 @@ void TPickoraDialog::moveFocus(QWidget* from, bool forward) {
             return;
         }
     }
+}
+
+void TPickoraDialog::closeEvent(QCloseEvent* event) {
+    // Closing under an open print job would pull the window from under it.
+    if (printing_.busy()) {
+        closeAfterPrinting_ = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void TPickoraDialog::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "draw/RandomSource.h"
 #include "draw/ResultList.h"
+#include "print/Printing.h"
 
 #include <QWidget>
 
@@ -32,6 +33,7 @@ public:
     ~TPickoraDialog() override;
 
     ResultMemo* resultList() const { return Memo1; }
+    Printing& printing() { return printing_; }
 
     // The window's size at 96 dpi, frame included, and its client area's design size.
     static constexpr QSize OuterSize{503, 245};
@@ -48,6 +50,7 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // ResultList, on Memo1.
@@ -62,6 +65,8 @@ private:
     void guarded(void (TPickoraDialog::*handler)());
 
     std::unique_ptr<RandomSource> source_;
+    Printing printing_;
+    bool closeAfterPrinting_ = false;
     bool placed_ = false;
 
     QScrollArea* scrollArea_ = nullptr;

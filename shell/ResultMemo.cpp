@@ -61,6 +61,10 @@ int ResultMemo::displayLineCount() const {
     return lastEmpty ? count - 1 : count;
 }
 
+bool ResultMemo::hasLines() const {
+    return !document()->isEmpty();
+}
+
 void ResultMemo::appendLines(std::string_view lines) {
     const QString text = QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
     if (document()->isEmpty()) {

@@ -18,6 +18,8 @@ public:
     // the last display line when it is empty.
     QStringList displayLines() const;
     int displayLineCount() const;
+    // Whether the line view has any line: only an empty box has none, so this needs no layout.
+    bool hasLines() const;
 
     // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
     void appendLines(std::string_view lines);

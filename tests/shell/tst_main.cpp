@@ -1,4 +1,5 @@
 #include "ModalWatcher.h"
+#include "WindowFixture.h"
 
 #include "shell/Application.h"
 #include "shell/Main.h"
@@ -27,40 +28,6 @@
 using namespace pickora;
 
 namespace {
-
-// A shown, active main window, as the user gets it at start.
-struct Window {
-    TPickoraDialog dialog;
-
-    Window() {
-        dialog.show();
-        dialog.activateWindow();
-        if (!QTest::qWaitForWindowActive(&dialog))
-            qFatal("the main window did not become active");
-    }
-
-    template <class T = QWidget> T* get(const char* name) const {
-        T* widget = dialog.findChild<T*>(QLatin1String(name));
-        if (!widget)
-            qFatal("no control named %s", name);
-        return widget;
-    }
-    NumberEdit* edit(const char* name) const { return get<NumberEdit>(name); }
-    ResultMemo* memo() const { return get<ResultMemo>("Memo1"); }
-    QString focusName() const {
-        QWidget* focus = QApplication::focusWidget();
-        return focus ? focus->objectName() : QString();
-    }
-    void focus(const char* name) const {
-        get(name)->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(focusName(), QLatin1String(name));
-    }
-    // A key as the user presses it: to whatever has the focus.
-    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
-    }
-    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
-};
 
 const QStringList Buttons{"GoBitBtn", "BitBtn2", "BitBtn3", "ClearBitBtn", "BitBtn4"};
 

@@ -1,0 +1,116 @@
+#!/usr/bin/env bash
+# A private CUPS scheduler for the print tests, or for trying printing by hand, with a default
+# queue that writes each job as a PDF file.
+#   scripts/cups-fixture.sh start DIR      start a scheduler in DIR with the queue
+#   scripts/cups-fixture.sh stop DIR       stop it (by its process id)
+#   scripts/cups-fixture.sh restart DIR    stop, then start with the same queues
+#   scripts/cups-fixture.sh add-queue DIR / remove-queue DIR / reject DIR / accept DIR
+# Point programs at it with CUPS_SERVER=DIR/cups.sock; jobs come out as DIR/out/job.pdf.
+set -euo pipefail
+command=${1:?command}
+dir=${2:?directory}
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+socket=$dir/cups.sock
+queue=PickoraPDF
+export CUPS_SERVER=$socket
+
+ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
+
+running() { [[ -f "$dir/cupsd.pid" ]] && kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; }
+
+write_config() {
+    mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state,log,out}
+    chmod 0777 "$dir/out"
+    chmod 0755 "$dir" "$dir/etc"
+    cat >"$dir/etc/cupsd.conf" <<CONF
+Listen $socket
+LogLevel warn
+Browsing Off
+WebInterface No
+DefaultAuthType None
+MaxJobs 0
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow all
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow all
+</Location>
+<Policy default>
+  <Limit All>
+    Order allow,deny
+    Allow all
+  </Limit>
+</Policy>
+CONF
+    cat >"$dir/etc/cups-files.conf" <<CONF
+ServerRoot $dir/etc
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+FileDevice Yes
+Sandboxing Relaxed
+CONF
+}
+
+start() {
+    running && return 0
+    [[ -f "$dir/etc/cupsd.conf" ]] || write_config
+    rm -f "$socket"
+    # In the foreground of its own background process, so its process id is ours to stop.
+    /usr/sbin/cupsd -f -c "$dir/etc/cupsd.conf" -s "$dir/etc/cups-files.conf" \
+        >"$dir/log/cupsd.out" 2>&1 &
+    echo $! >"$dir/cupsd.pid"
+    for _ in $(seq 100); do
+        lpstat -r 2>/dev/null | grep -q "is running" && return 0
+        running || break
+        sleep 0.1
+    done
+    echo "the scheduler did not start:" >&2
+    cat "$dir/log/cupsd.out" "$dir/log/error_log" >&2 2>/dev/null || true
+    return 1
+}
+
+stop() {
+    if running; then
+        local pid
+        pid=$(cat "$dir/cupsd.pid")
+        kill "$pid"
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    rm -f "$dir/cupsd.pid"
+}
+
+case "$command" in
+start)
+    start
+    lpstat -p "$queue" >/dev/null 2>&1 || "$0" add-queue "$dir"
+    ;;
+stop) stop ;;
+restart)
+    stop
+    start
+    ;;
+add-queue)
+    lpadmin -p "$queue" -E -v "file://$dir/out/job.pdf" -P "$ppd"
+    lpadmin -d "$queue"
+    ;;
+remove-queue) lpadmin -x "$queue" ;;
+reject) cupsreject "$queue" ;;
+accept) cupsaccept "$queue" ;;
+*)
+    echo "unknown command: $command" >&2
+    exit 2
+    ;;
+esac

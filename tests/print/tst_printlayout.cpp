@@ -1,0 +1,130 @@
+#include "print/PrintLayout.h"
+
+#include <QStringList>
+#include <QTest>
+
+using namespace pickora;
+
+namespace {
+
+// A page of fixed measures that writes down what is done on it: "x,y:text" for drawn text
+// and "|" for a new page. Every character is 10 units wide.
+class RecordingSurface final : public PageSurface {
+public:
+    RecordingSurface(int width, int height, int charHeight, int textHeight)
+        : width_(width)
+        , height_(height)
+        , charHeight_(charHeight)
+        , textHeight_(textHeight) {}
+    QStringList log;
+
+    int PageWidth() const override { return width_; }
+    int PageHeight() const override { return height_; }
+    int CharHeight() const override { return charHeight_; }
+    int TextWidth(std::u32string_view text) const override {
+        return 10 * static_cast<int>(text.size());
+    }
+    int TextHeight(std::u32string_view) const override { return textHeight_; }
+    void DrawText(int x, int y, std::u32string_view text) override {
+        log << QStringLiteral("%1,%2:%3")
+                   .arg(x)
+                   .arg(y)
+                   .arg(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    void NewPage() override { log << QStringLiteral("|"); }
+
+private:
+    int width_;
+    int height_;
+    int charHeight_;
+    int textHeight_;
+};
+
+std::vector<std::u32string> Lines(const QStringList& lines) {
+    std::vector<std::u32string> result;
+    for (const QString& line : lines)
+        result.push_back(line.toStdU32String());
+    return result;
+}
+
+} // namespace
+
+class TestPrintLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("log");
+        // Character height 11, text height 12: text lines advance 14, empty lines 11.
+        QTest::newRow("text lines by text height + 2")
+            << 1000 << 1000 << QStringList{"a", "bb", "c"}
+            << QStringList{"0,0:a", "0,14:bb", "0,28:c"};
+        QTest::newRow("empty lines by the character height")
+            << 1000 << 1000 << QStringList{"", "a", "", "", "b"} << QStringList{"0,11:a", "0,47:b"};
+        QTest::newRow("a lone space is a text line")
+            << 1000 << 1000 << QStringList{" ", "a"} << QStringList{"0,0: ", "0,14:a"};
+        // 100 high: after a text line ending at y, a new page when y > 100 - 28 = 72.
+        QTest::newRow("page break after a text line")
+            << 1000 << 100 << QStringList{"1", "2", "3", "4", "5", "6", "7"}
+            << QStringList{"0,0:1", "0,14:2", "0,28:3", "0,42:4", "0,56:5", "0,70:6", "|", "0,0:7"};
+        // After an empty line, a new page only when y > 100.
+        QTest::newRow("page break after empty lines")
+            << 1000 << 100 << QStringList{"", "", "", "", "", "", "", "", "", "", "x"}
+            << QStringList{"|", "0,0:x"};
+        QTest::newRow("empty lines fill lower than text lines")
+            << 1000 << 100 << QStringList{"1", "", "", "", "", "", "", "2"}
+            << QStringList{"0,0:1", "0,80:2"};
+        QTest::newRow("no blank page at the end")
+            << 1000 << 100 << QStringList{"1", "2", "3", "4", "5", "6"}
+            << QStringList{"0,0:1", "0,14:2", "0,28:3", "0,42:4", "0,56:5", "0,70:6"};
+        // 45 wide: four characters fit, the fifth would reach past the edge.
+        QTest::newRow("too wide: cut and continued")
+            << 45 << 1000 << QStringList{"abcdefghij", "k"}
+            << QStringList{"0,0:abcd", "0,14:efgh", "0,28:ij", "0,42:k"};
+        QTest::newRow("exactly as wide as the page")
+            << 40 << 1000 << QStringList{"abcd"} << QStringList{"0,0:abcd"};
+        QTest::newRow("a character wider than the page")
+            << 5 << 1000 << QStringList{"ab"} << QStringList{"0,0:a", "0,14:b"};
+        QTest::newRow("cut pieces break pages too")
+            << 20 << 60 << QStringList{"abcdefgh"}
+            << QStringList{"0,0:ab", "0,14:cd", "0,28:ef", "|", "0,0:gh"};
+    }
+    void layout() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, log);
+        RecordingSurface surface(width, height, 11, 12);
+        TextPrintJob job(surface);
+        for (const auto& line : Lines(lines))
+            job.WriteLine(line);
+        QCOMPARE(surface.log, log);
+    }
+
+    void headerComesFirst() {
+        const auto header = HeaderLines(U"15/12/2026", U"09:30:00");
+        QCOMPARE(header.size(), std::size_t{5});
+        QVERIFY(header[0].empty() && header[2].empty() && header[4].empty());
+        QVERIFY(header[1] == U"Printed: 15/12/2026 at 09:30:00");
+        QVERIFY(header[3] == U"Your Ballpicks Are:");
+
+        RecordingSurface surface(1000, 1000, 11, 11);
+        TextPrintJob job(surface);
+        PrintOut(job, header, Lines({"1", " ", "2"}));
+        QCOMPARE(surface.log,
+                 (QStringList{"0,11:Printed: 15/12/2026 at 09:30:00",
+                              "0,35:Your Ballpicks Are:", "0,59:1", "0,72: ", "0,85:2"}));
+    }
+
+    void lineBreakAloneIsOneEmptyLine() {
+        RecordingSurface surface(1000, 1000, 11, 12);
+        TextPrintJob job(surface);
+        PrintOut(job, HeaderLines(U"d", U"t"), Lines({""}));
+        QCOMPARE(job.y(), 11 + 14 + 11 + 14 + 11 + 11);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPrintLayout)
+#include "tst_printlayout.moc"

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/Main.h"
+#include "shell/NumberEdit.h"
+#include "shell/ResultMemo.h"
+
+#include <QApplication>
+#include <QTest>
+
+// A shown, active main window, as the user gets it at start.
+struct Window {
+    pickora::TPickoraDialog dialog;
+
+    Window() {
+        dialog.show();
+        dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            qFatal("the main window did not become active");
+    }
+
+    template <class T = QWidget> T* get(const char* name) const {
+        T* widget = dialog.findChild<T*>(QLatin1String(name));
+        if (!widget)
+            qFatal("no control named %s", name);
+        return widget;
+    }
+    pickora::NumberEdit* edit(const char* name) const { return get<pickora::NumberEdit>(name); }
+    pickora::ResultMemo* memo() const { return get<pickora::ResultMemo>("Memo1"); }
+    QString focusName() const {
+        QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QString();
+    }
+    void focus(const char* name) const {
+        get(name)->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focusName(), QLatin1String(name));
+    }
+    // A key as the user presses it: to whatever has the focus.
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+    static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+};
