@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 namespace pickora {
 
@@ -58,15 +59,30 @@ protected:
 
 } // namespace
 
-void CentreOnScreen(QWidget& window) {
+void PlaceCentred(QWidget& window)
+{
     const QWidget* active = QApplication::activeWindow();
-    const QScreen* screen = active ? active->screen() : window.screen();
+    const QScreen* screen = active && active != &window ? active->screen() : window.screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QSize outer = window.frameGeometry().size();
     window.move(area.x() + (area.width() - outer.width()) / 2,
                 area.y() + (area.height() - outer.height()) / 2);
+}
+
+void AfterFraming(QWidget& window, const std::function<void()>& place)
+{
+    place();
+    // A window manager frames a new window a moment after it is shown; without one there
+    // is no frame at all.
+    for (const int delay : {0, 50, 150, 400, 1000})
+        QTimer::singleShot(delay, &window, place);
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    AfterFraming(window, [&window] { PlaceCentred(window); });
 }
 
 int ExecModal(QDialog& dialog) {

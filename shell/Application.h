@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <exception>
+#include <functional>
 
 class QApplication;
 class QDialog;
@@ -23,7 +24,13 @@ QString ApplicationTitle();
 // character sorts after '.'.
 QString WithFullStop(const QString& message);
 
-// Places a top-level window in the middle of the screen it is on.
+// Places a top-level window, frame included, in the middle of the screen.
+void PlaceCentred(QWidget& window);
+
+// Calls place now and again while a window manager frames the newly shown window.
+void AfterFraming(QWidget& window, const std::function<void()>& place);
+
+// Keeps a newly shown window in the middle of the screen while it is being framed.
 void CentreOnScreen(QWidget& window);
 
 // Runs a dialog modally; the window that was active gets the keyboard back afterwards.

@@ -407,27 +407,21 @@ void TPickoraDialog::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TPickoraDialog::showEvent(QShowEvent* event) {
+void TPickoraDialog::showEvent(QShowEvent* event)
+{
     QWidget::showEvent(event);
     if (placed_)
         return;
     placed_ = true;
-    fitOuterSize();
-    // The frame is known only once the window manager has framed the window.
-    QTimer::singleShot(0, this, &TPickoraDialog::fitOuterSize);
+    AfterFraming(*this, [this] { fitOuterSize(); });
 }
 
-void TPickoraDialog::fitOuterSize() {
+void TPickoraDialog::fitOuterSize()
+{
     if (isMaximized() || isMinimized() || isFullScreen())
         return;
-    const QSize frame = frameGeometry().size() - size();
-    resize(OuterSize - frame);
-    if (const QScreen* screen = this->screen()) {
-        const QRect available = screen->availableGeometry();
-        const QSize outer = size() + frame;
-        move(available.x() + (available.width() - outer.width()) / 2,
-             available.y() + (available.height() - outer.height()) / 2);
-    }
+    resize(OuterSize - (frameGeometry().size() - size()));
+    PlaceCentred(*this);
 }
 
 } // namespace pickora
