@@ -11,8 +11,8 @@ packages=(
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
-        cups-daemon cups-client cups-filters poppler-utils ghostscript
-        desktop-file-utils dpkg-dev file libbenchmark-dev
+        cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
+        desktop-file-utils dpkg-dev file
     )
 fi
 
