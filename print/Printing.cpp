@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopedValueRollback>
 #include <QTemporaryFile>
 
 #ifdef PICKORA_USE_CUPS
@@ -80,20 +81,6 @@ private:
     QPainter& painter_;
 };
 
-class BusyFlag {
-public:
-    explicit BusyFlag(bool& flag)
-        : flag_(flag) {
-        flag_ = true;
-    }
-    ~BusyFlag() { flag_ = false; }
-    BusyFlag(const BusyFlag&) = delete;
-    BusyFlag& operator=(const BusyFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
 #ifdef PICKORA_USE_CUPS
 // The printer's default resolution in dots per inch, as the print system states it; 0 when
 // it states none.
@@ -143,7 +130,7 @@ void Printing::Print(const QFont& font, const QColor& colour,
                      const std::function<PrintContent()>& content, const PageHandedOn& onPage) {
     if (busy_)
         throw Failure("Printing in progress");
-    const BusyFlag busy(busy_);
+    const QScopedValueRollback busy(busy_, true);
     const QString name = FindPrinter();
 
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);

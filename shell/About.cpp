@@ -2,6 +2,7 @@
 
 #include "shell/Application.h"
 #include "shell/Config.h"
+#include "shell/MakeControl.h"
 #include "shell/WrapLabel.h"
 
 #include <QApplication>
@@ -32,14 +33,6 @@ protected:
     }
 };
 
-template <class Widget, class... Args>
-Widget* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
-
 } // namespace
 
 QString TAboutBox::SupportText(const QString& phone, const QString& email) {
@@ -54,20 +47,21 @@ TAboutBox::TAboutBox(QWidget* parent)
     setFixedSize(ClientSize);
     setSizeGripEnabled(false);
 
-    Panel1 = Make<BevelPanel>(this, "Panel1", {8, 8, 281, 185});
-    ProgramIcon = Make<QLabel>(Panel1, "ProgramIcon", {124, 19, 33, 33});
+    Panel1 = MakeControl<BevelPanel>(this, "Panel1", {8, 8, 281, 185});
+    ProgramIcon = MakeControl<QLabel>(Panel1, "ProgramIcon", {124, 19, 33, 33});
     ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(256, 256));
     ProgramIcon->setScaledContents(true);
 
-    ProductName = Make<QLabel>(Panel1, "ProductName", {51, 59, 179, 16}, QStringLiteral("Pickora"));
+    ProductName =
+        MakeControl<QLabel>(Panel1, "ProductName", {51, 59, 179, 16}, QStringLiteral("Pickora"));
     QFont bold = font();
     bold.setPointSize(10);
     bold.setBold(true);
     ProductName->setFont(bold);
-    Version = Make<QLabel>(Panel1, "Version", {114, 77, 53, 13},
-                           QStringLiteral("Version " PICKORA_VERSION));
-    Copyright =
-        Make<QLabel>(Panel1, "Copyright", {56, 109, 169, 13}, QStringLiteral(PICKORA_COPYRIGHT));
+    Version = MakeControl<QLabel>(Panel1, "Version", {114, 77, 53, 13},
+                                  QStringLiteral("Version " PICKORA_VERSION));
+    Copyright = MakeControl<QLabel>(Panel1, "Copyright", {56, 109, 169, 13},
+                                    QStringLiteral(PICKORA_COPYRIGHT));
     SupportLabel = new WrapLabel(
         SupportText(QStringLiteral(PICKORA_SUPPORT_PHONE), QStringLiteral(PICKORA_SUPPORT_EMAIL)),
         Panel1, Qt::AlignHCenter);
@@ -86,7 +80,7 @@ TAboutBox::TAboutBox(QWidget* parent)
         }
     }
 
-    OKButton = Make<QPushButton>(this, "OKButton", {111, 204, 75, 25}, QStringLiteral("OK"));
+    OKButton = MakeControl<QPushButton>(this, "OKButton", {111, 204, 75, 25}, QStringLiteral("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

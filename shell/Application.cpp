@@ -59,8 +59,7 @@ protected:
 
 } // namespace
 
-void PlaceCentred(QWidget& window)
-{
+void PlaceCentred(QWidget& window) {
     const QWidget* active = QApplication::activeWindow();
     const QScreen* screen = active && active != &window ? active->screen() : window.screen();
     if (!screen)
@@ -71,8 +70,7 @@ void PlaceCentred(QWidget& window)
                 area.y() + (area.height() - outer.height()) / 2);
 }
 
-void AfterFraming(QWidget& window, const std::function<void()>& place)
-{
+void AfterFraming(QWidget& window, const std::function<void()>& place) {
     place();
     // A window manager frames a new window a moment after it is shown; without one there
     // is no frame at all.
@@ -80,8 +78,7 @@ void AfterFraming(QWidget& window, const std::function<void()>& place)
         QTimer::singleShot(delay, &window, place);
 }
 
-void CentreOnScreen(QWidget& window)
-{
+void CentreOnScreen(QWidget& window) {
     AfterFraming(window, [&window] { PlaceCentred(window); });
 }
 

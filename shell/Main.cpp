@@ -5,6 +5,7 @@
 #include "shell/About.h"
 #include "shell/Application.h"
 #include "shell/Glyphs.h"
+#include "shell/MakeControl.h"
 #include "shell/NumberEdit.h"
 #include "shell/ResultMemo.h"
 #include "shell/UpDown.h"
@@ -34,14 +35,6 @@
 namespace pickora {
 
 namespace {
-
-template <class Widget, class... Args>
-Widget* Make(QWidget* parent, const char* name, QRect geometry, Args&&... args) {
-    auto* widget = new Widget(std::forward<Args>(args)..., parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(geometry);
-    return widget;
-}
 
 // A radio button takes the focus by Tab exactly while it is checked.
 void FollowCheckedForTabStop(QRadioButton* button) {
@@ -102,19 +95,23 @@ void TPickoraDialog::buildControls() {
     scrollArea_->setWidget(client);
     scrollArea_->setWidgetResizable(false);
 
-    ResultLabel =
-        Make<QLabel>(client, "ResultLabel", {16, 8, 105, 13}, QStringLiteral("Your Ballpicks:"));
+    ResultLabel = MakeControl<QLabel>(client, "ResultLabel", {16, 8, 105, 13},
+                                      QStringLiteral("Your Ballpicks:"));
     ResultLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Memo1 = Make<ResultMemo>(client, "Memo1", {16, 24, 105, 145});
+    Memo1 = MakeControl<ResultMemo>(client, "Memo1", {16, 24, 105, 145});
 
-    GoBitBtn = Make<QPushButton>(client, "GoBitBtn", {32, 184, 75, 25}, QStringLiteral("Go!"));
+    GoBitBtn =
+        MakeControl<QPushButton>(client, "GoBitBtn", {32, 184, 75, 25}, QStringLiteral("Go!"));
     GoBitBtn->setDefault(true);
-    BitBtn2 = Make<QPushButton>(client, "BitBtn2", {120, 184, 75, 25}, QStringLiteral("&Close"));
+    BitBtn2 =
+        MakeControl<QPushButton>(client, "BitBtn2", {120, 184, 75, 25}, QStringLiteral("&Close"));
     BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    BitBtn3 = Make<QPushButton>(client, "BitBtn3", {208, 184, 75, 25}, QStringLiteral("&Print"));
-    ClearBitBtn =
-        Make<QPushButton>(client, "ClearBitBtn", {296, 184, 75, 25}, QStringLiteral("Clear"));
-    BitBtn4 = Make<QPushButton>(client, "BitBtn4", {384, 184, 75, 25}, QStringLiteral("&About"));
+    BitBtn3 =
+        MakeControl<QPushButton>(client, "BitBtn3", {208, 184, 75, 25}, QStringLiteral("&Print"));
+    ClearBitBtn = MakeControl<QPushButton>(client, "ClearBitBtn", {296, 184, 75, 25},
+                                           QStringLiteral("Clear"));
+    BitBtn4 =
+        MakeControl<QPushButton>(client, "BitBtn4", {384, 184, 75, 25}, QStringLiteral("&About"));
     for (auto [button, glyph, size] :
          {std::tuple{GoBitBtn, "go", 18}, std::tuple{BitBtn3, "print", 16},
           std::tuple{ClearBitBtn, "clear", 16}, std::tuple{BitBtn4, "about", 20}}) {
@@ -124,12 +121,12 @@ void TPickoraDialog::buildControls() {
     }
     BitBtn2->setIconSize(QSize(16, 16));
 
-    NumberOptionsGroupBox = Make<QGroupBox>(client, "NumberOptionsGroupBox", {136, 8, 169, 89},
-                                            QStringLiteral(" Number Options "));
-    SortOptionsGroupBox = Make<QGroupBox>(client, "SortOptionsGroupBox", {312, 8, 169, 89},
-                                          QStringLiteral(" Sort Options "));
-    DisplayOptionsGroupBox = Make<QGroupBox>(client, "DisplayOptionsGroupBox", {136, 104, 169, 65},
-                                             QStringLiteral(" Display Options "));
+    NumberOptionsGroupBox = MakeControl<QGroupBox>(
+        client, "NumberOptionsGroupBox", {136, 8, 169, 89}, QStringLiteral(" Number Options "));
+    SortOptionsGroupBox = MakeControl<QGroupBox>(client, "SortOptionsGroupBox", {312, 8, 169, 89},
+                                                 QStringLiteral(" Sort Options "));
+    DisplayOptionsGroupBox = MakeControl<QGroupBox>(
+        client, "DisplayOptionsGroupBox", {136, 104, 169, 65}, QStringLiteral(" Display Options "));
     // The caption sits on the frame's top line, so the controls' places inside fit.
     for (QGroupBox* box : {NumberOptionsGroupBox, SortOptionsGroupBox, DisplayOptionsGroupBox})
         box->setStyleSheet(QStringLiteral(
@@ -137,14 +134,15 @@ void TPickoraDialog::buildControls() {
             "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
             " left: 6px; padding: 0px; }"));
 
-    NumbersRequiredLabel = Make<WrapLabel>(NumberOptionsGroupBox, "NumbersRequiredLabel",
-                                           {27, 15, 46, 26}, QStringLiteral("Numbers Required:"));
-    SetsRequiredLabel = Make<WrapLabel>(NumberOptionsGroupBox, "SetsRequiredLabel",
-                                        {27, 47, 46, 26}, QStringLiteral("Sets Required:"));
-    NumberEdit1 = Make<NumberEdit>(NumberOptionsGroupBox, "NumberEdit1", {88, 16, 49, 25});
-    UpDown1 = Make<UpDown>(NumberOptionsGroupBox, "UpDown1", {137, 16, 15, 25});
-    NumberEdit2 = Make<NumberEdit>(NumberOptionsGroupBox, "NumberEdit2", {88, 48, 49, 25});
-    UpDown2 = Make<UpDown>(NumberOptionsGroupBox, "UpDown2", {137, 48, 15, 25});
+    NumbersRequiredLabel =
+        MakeControl<WrapLabel>(NumberOptionsGroupBox, "NumbersRequiredLabel", {27, 15, 46, 26},
+                               QStringLiteral("Numbers Required:"));
+    SetsRequiredLabel = MakeControl<WrapLabel>(NumberOptionsGroupBox, "SetsRequiredLabel",
+                                               {27, 47, 46, 26}, QStringLiteral("Sets Required:"));
+    NumberEdit1 = MakeControl<NumberEdit>(NumberOptionsGroupBox, "NumberEdit1", {88, 16, 49, 25});
+    UpDown1 = MakeControl<UpDown>(NumberOptionsGroupBox, "UpDown1", {137, 16, 15, 25});
+    NumberEdit2 = MakeControl<NumberEdit>(NumberOptionsGroupBox, "NumberEdit2", {88, 48, 49, 25});
+    UpDown2 = MakeControl<UpDown>(NumberOptionsGroupBox, "UpDown2", {137, 48, 15, 25});
     for (auto [edit, spin, initial] :
          {std::tuple{NumberEdit1, UpDown1, 6}, std::tuple{NumberEdit2, UpDown2, 1}}) {
         edit->setValue(initial);
@@ -156,24 +154,25 @@ void TPickoraDialog::buildControls() {
         });
     }
 
-    DisplaySortedCheckBox = Make<QCheckBox>(SortOptionsGroupBox, "DisplaySortedCheckBox",
-                                            {16, 16, 97, 17}, QStringLiteral("Display Sorted"));
+    DisplaySortedCheckBox =
+        MakeControl<QCheckBox>(SortOptionsGroupBox, "DisplaySortedCheckBox", {16, 16, 97, 17},
+                               QStringLiteral("Display Sorted"));
     AscendingOrderRadioButton =
-        Make<QRadioButton>(SortOptionsGroupBox, "AscendingOrderRadioButton", {16, 40, 113, 17},
-                           QStringLiteral("Ascending Order"));
+        MakeControl<QRadioButton>(SortOptionsGroupBox, "AscendingOrderRadioButton",
+                                  {16, 40, 113, 17}, QStringLiteral("Ascending Order"));
     DescendingOrderRadioButton =
-        Make<QRadioButton>(SortOptionsGroupBox, "DescendingOrderRadioButton", {16, 64, 113, 17},
-                           QStringLiteral("Descending Order"));
+        MakeControl<QRadioButton>(SortOptionsGroupBox, "DescendingOrderRadioButton",
+                                  {16, 64, 113, 17}, QStringLiteral("Descending Order"));
     AscendingOrderRadioButton->setChecked(true);
     AscendingOrderRadioButton->setEnabled(false);
     DescendingOrderRadioButton->setEnabled(false);
 
     DisplayHorizontallyRadioButton =
-        Make<QRadioButton>(DisplayOptionsGroupBox, "DisplayHorizontallyRadioButton",
-                           {19, 16, 113, 17}, QStringLiteral("Display Horizontally"));
+        MakeControl<QRadioButton>(DisplayOptionsGroupBox, "DisplayHorizontallyRadioButton",
+                                  {19, 16, 113, 17}, QStringLiteral("Display Horizontally"));
     DisplayVerticallyRadioButton =
-        Make<QRadioButton>(DisplayOptionsGroupBox, "DisplayVerticallyRadioButton",
-                           {19, 40, 113, 17}, QStringLiteral("Display Vertically"));
+        MakeControl<QRadioButton>(DisplayOptionsGroupBox, "DisplayVerticallyRadioButton",
+                                  {19, 40, 113, 17}, QStringLiteral("Display Vertically"));
     DisplayHorizontallyRadioButton->setChecked(true);
 
     for (QRadioButton* radio : {AscendingOrderRadioButton, DescendingOrderRadioButton,
@@ -407,8 +406,7 @@ void TPickoraDialog::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void TPickoraDialog::showEvent(QShowEvent* event)
-{
+void TPickoraDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (placed_)
         return;
@@ -416,8 +414,7 @@ void TPickoraDialog::showEvent(QShowEvent* event)
     AfterFraming(*this, [this] { fitOuterSize(); });
 }
 
-void TPickoraDialog::fitOuterSize()
-{
+void TPickoraDialog::fitOuterSize() {
     if (isMaximized() || isMinimized() || isFullScreen())
         return;
     resize(OuterSize - (frameGeometry().size() - size()));

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
 
@@ -39,20 +40,6 @@ bool IsDeletion(QKeyEvent* event) {
            event->matches(QKeySequence::DeleteCompleteLine);
 }
 
-class KeyEditScope {
-public:
-    explicit KeyEditScope(bool& flag)
-        : flag_(flag) {
-        flag_ = true;
-    }
-    ~KeyEditScope() { flag_ = false; }
-    KeyEditScope(const KeyEditScope&) = delete;
-    KeyEditScope& operator=(const KeyEditScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
 
 NumberEdit::NumberEdit(QWidget* parent)
@@ -69,7 +56,7 @@ void NumberEdit::setValue(int value) {
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
     if (IsDeletion(event)) {
-        KeyEditScope scope(keyEditInProgress_);
+        const QScopedValueRollback keyEdit(keyEditInProgress_, true);
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -85,7 +72,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
     switch (FilterKey(text(), start, length, typed[0])) {
     case KeyVerdict::Accept: {
-        KeyEditScope scope(keyEditInProgress_);
+        const QScopedValueRollback keyEdit(keyEditInProgress_, true);
         QLineEdit::keyPressEvent(event);
         return;
     }
