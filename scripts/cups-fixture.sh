@@ -103,7 +103,11 @@ restart)
     start
     ;;
 add-queue)
-    lpadmin -p "$queue" -E -v "file://$dir/out/job.pdf" -P "$ppd"
+    # lpadmin warns that PPD drivers are deprecated; the generic PDF driver is what we want.
+    said=$(lpadmin -p "$queue" -E -v "file://$dir/out/job.pdf" -P "$ppd" 2>&1) || {
+        echo "$said" >&2
+        exit 1
+    }
     lpadmin -d "$queue"
     ;;
 remove-queue) lpadmin -x "$queue" ;;
