@@ -160,18 +160,13 @@ private slots:
         QCOMPARE(listed.size(), 8);
 
         ModalWatcher watcher;
-        bool cursorRestored = false;
-        watcher.inspect = [&](QWidget*) {
-            cursorRestored = QApplication::overrideCursor() == nullptr;
-            return true;
-        };
         const QDate today = QDate::currentDate();
         Window::press(Qt::Key_P, Qt::AltModifier);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Information"));
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
-        QVERIFY(cursorRestored);
+        QVERIFY(!watcher.seen[0].busyCursor);
         QCOMPARE(w.memo()->toPlainText(), before);
 
         QVERIFY(WaitForOutput());
@@ -305,18 +300,13 @@ private slots:
         Window w;
         const int jobs = JobsKnown();
         ModalWatcher watcher;
-        bool hourglass = false;
-        watcher.inspect = [&](QWidget*) {
-            hourglass = QApplication::overrideCursor() != nullptr;
-            return true;
-        };
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Information"));
         QCOMPARE(watcher.seen[0].text,
                  QStringLiteral("You must generate some Numbers before Printing!"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
-        QVERIFY(!hourglass);
+        QVERIFY(!watcher.seen[0].busyCursor);
         QVERIFY(!w.dialog.printing().printer());
         QCOMPARE(JobsKnown(), jobs);
 
@@ -351,18 +341,13 @@ private slots:
         w.memo()->setPlainText(QStringLiteral("1, 2, 3\n \n"));
         QVERIFY(Fixture(breakIt));
         ModalWatcher watcher;
-        bool hourglass = true;
-        watcher.inspect = [&](QWidget*) {
-            hourglass = QApplication::overrideCursor() != nullptr;
-            return true;
-        };
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
         QVERIFY2(QRegularExpression(message).match(watcher.seen[0].text).hasMatch(),
                  qPrintable(watcher.seen[0].text));
-        QVERIFY(!hourglass);
+        QVERIFY(!watcher.seen[0].busyCursor);
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("1, 2, 3\n \n"));
 

@@ -16,6 +16,7 @@ public:
         QString title;
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
+        bool busyCursor = false; // an override cursor was up when the box came
     };
 
     explicit ModalWatcher(Qt::Key answer = Qt::Key_Return)
@@ -37,6 +38,7 @@ private:
         Seen record;
         record.className = QString::fromLatin1(modal->metaObject()->className());
         record.title = modal->windowTitle();
+        record.busyCursor = QApplication::overrideCursor() != nullptr;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             record.text = box->text();
             record.icon = box->icon();
