@@ -1,6 +1,6 @@
-#include "draw/Draw.h"
+#include "Draw.h"
 
-#include "draw/Conversion.h"
+#include "Conversion.h"
 
 namespace pickora {
 
@@ -12,7 +12,6 @@ class GatheringList final : public ResultList {
 public:
     explicit GatheringList(ResultList& target)
         : target_(target) {}
-    bool DisplayVertically() const override { return target_.DisplayVertically(); }
     void Clear() override {
         pending_.clear();
         target_.Clear();
@@ -60,7 +59,7 @@ DrawOutcome Draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
             SortNumbers(store.NumberCount, request.descending, store.Numbers);
         if (s == 1)
             ClearNumbers(gathering);
-        ShowNumbers(gathering, store.NumberCount, store.Numbers);
+        ShowNumbers(gathering, store.NumberCount, store.Numbers, request.displayVertically);
     }
     gathering.Flush();
     return DrawOutcome::Drawn;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "draw/Numbers.h"
-#include "draw/RandomSource.h"
-#include "draw/ResultList.h"
+#include "Numbers.h"
+#include "RandomSource.h"
+#include "ResultList.h"
 
 #include <string>
 
@@ -14,6 +14,7 @@ struct DrawRequest {
     std::string setsRequired;    // the Sets Required box's text
     bool displaySorted = false;
     bool descending = false;
+    bool displayVertically = false; // read for every set; the draw never yields to the user
 };
 
 enum class DrawOutcome {

@@ -1,4 +1,4 @@
-#include "draw/Numbers.h"
+#include "Numbers.h"
 
 #include <algorithm>
 

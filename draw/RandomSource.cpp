@@ -1,4 +1,4 @@
-#include "draw/RandomSource.h"
+#include "RandomSource.h"
 
 #include <chrono>
 

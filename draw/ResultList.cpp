@@ -1,4 +1,4 @@
-#include "draw/ResultList.h"
+#include "ResultList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -33,9 +33,9 @@ void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
     text += " \n";
 }
 
-void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots) {
+void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically) {
     std::string text;
-    FormatSet(text, count, slots, list.DisplayVertically());
+    FormatSet(text, count, slots, vertically);
     list.AppendLines(text);
 }
 

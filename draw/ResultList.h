@@ -1,6 +1,6 @@
 #pragma once
 
-#include "draw/Numbers.h"
+#include "Numbers.h"
 
 #include <cstdint>
 #include <string>
@@ -8,13 +8,11 @@
 
 namespace pickora {
 
-// The on-screen list the sets are written into; the main window implements it on its
-// multi-line text box.
+// The on-screen list the sets are written into; the main window's multi-line text box
+// implements it.
 class ResultList {
 public:
     virtual ~ResultList() = default;
-    // The display option, read for every set.
-    virtual bool DisplayVertically() const = 0;
     // Removes all text.
     virtual void Clear() = 0;
     // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
@@ -25,8 +23,8 @@ public:
 // line separated by ", ", then the " " line that separates sets.
 void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically);
 
-// Writes one set into the list, reading its display option.
-void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots);
+// Writes one set into the list, one number per line or all on one line.
+void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically);
 
 void ClearNumbers(ResultList& list);
 

@@ -1,8 +1,20 @@
-#include "print/PrintLayout.h"
+#include "PrintLayout.h"
 
 #include <algorithm>
 
 namespace pickora {
+
+namespace {
+
+// A cut between the two halves of a surrogate pair would split one character.
+qsizetype WholeCharacters(QStringView text, qsizetype length) {
+    if (length > 0 && length < text.size() && text[length - 1].isHighSurrogate() &&
+        text[length].isLowSurrogate())
+        --length;
+    return length;
+}
+
+} // namespace
 
 void TextPrintJob::StartPageIfDue() {
     if (pageDue_) {
@@ -11,37 +23,41 @@ void TextPrintJob::StartPageIfDue() {
     }
 }
 
-void TextPrintJob::Write(std::u32string_view text) {
-    while (!text.empty()) {
+void TextPrintJob::Draw(QStringView piece, int width) {
+    surface_.DrawText(x_, y_, piece);
+    x_ += width;
+    lineTextHeight_ = std::max(lineTextHeight_, surface_.TextHeight(piece));
+}
+
+void TextPrintJob::Write(QStringView text) {
+    while (!text.isEmpty()) {
         StartPageIfDue();
         const int room = surface_.PageWidth() - x_;
-        if (surface_.TextWidth(text) <= room) {
-            surface_.DrawText(x_, y_, text);
-            x_ += surface_.TextWidth(text);
-            lineTextHeight_ = std::max(lineTextHeight_, surface_.TextHeight(text));
+        const int width = surface_.TextWidth(text);
+        if (width <= room) {
+            Draw(text, width);
             return;
         }
         // The longest start of the text that still fits (widths grow with length).
-        std::size_t low = 0;
-        std::size_t high = text.size() - 1;
+        qsizetype low = 0;
+        qsizetype high = text.size() - 1;
         while (low < high) {
-            const std::size_t middle = (low + high + 1) / 2;
-            if (surface_.TextWidth(text.substr(0, middle)) <= room)
+            const qsizetype middle = (low + high + 1) / 2;
+            if (surface_.TextWidth(text.first(middle)) <= room)
                 low = middle;
             else
                 high = middle - 1;
         }
-        std::size_t fits = low;
+        qsizetype fits = WholeCharacters(text, low);
         // A character wider than the whole page still has to go somewhere.
         if (fits == 0 && x_ == 0)
-            fits = 1;
+            fits = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate() ? 2 : 1;
         if (fits > 0) {
-            const auto piece = text.substr(0, fits);
-            surface_.DrawText(x_, y_, piece);
-            lineTextHeight_ = std::max(lineTextHeight_, surface_.TextHeight(piece));
+            const QStringView piece = text.first(fits);
+            Draw(piece, surface_.TextWidth(piece));
         }
         EndLine();
-        text.remove_prefix(fits);
+        text = text.sliced(fits);
     }
 }
 
@@ -65,25 +81,14 @@ void TextPrintJob::EndLine() {
     lineTextHeight_ = -1;
 }
 
-void TextPrintJob::WriteLine(std::u32string_view text) {
+void TextPrintJob::WriteLine(QStringView text) {
     Write(text);
     EndLine();
 }
 
-std::vector<std::u32string> HeaderLines(std::u32string_view date, std::u32string_view time) {
-    std::u32string printed = U"Printed: ";
-    printed.append(date);
-    printed.append(U" at ");
-    printed.append(time);
-    return {U"", printed, U"", U"Your Ballpicks Are:", U""};
-}
-
-void PrintOut(TextPrintJob& job, const std::vector<std::u32string>& header,
-              const std::vector<std::u32string>& lines) {
-    for (const auto& line : header)
-        job.WriteLine(line);
-    for (const auto& line : lines)
-        job.WriteLine(line);
+QStringList HeaderLines(const QString& date, const QString& time) {
+    return {QString(), QStringLiteral("Printed: %1 at %2").arg(date, time), QString(),
+            QStringLiteral("Your Ballpicks Are:"), QString()};
 }
 
 } // namespace pickora

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include <QStringList>
+#include <QStringView>
 
 namespace pickora {
 
@@ -15,10 +14,10 @@ public:
     virtual int PageHeight() const = 0;
     // The height a line advances when nothing was drawn on it.
     virtual int CharHeight() const = 0;
-    virtual int TextWidth(std::u32string_view text) const = 0;
-    virtual int TextHeight(std::u32string_view text) const = 0;
+    virtual int TextWidth(QStringView text) const = 0;
+    virtual int TextHeight(QStringView text) const = 0;
     // Draws text with its top-left corner at (x, y).
-    virtual void DrawText(int x, int y, std::u32string_view text) = 0;
+    virtual void DrawText(int x, int y, QStringView text) = 0;
     // Ends the current page and starts the next.
     virtual void NewPage() = 0;
 };
@@ -32,8 +31,8 @@ public:
     explicit TextPrintJob(PageSurface& surface)
         : surface_(surface) {}
 
-    void WriteLine(std::u32string_view text);
-    void Write(std::u32string_view text);
+    void WriteLine(QStringView text);
+    void Write(QStringView text);
     void EndLine();
 
     int x() const { return x_; }
@@ -43,6 +42,7 @@ private:
     // The page is ended when the next line comes, so that a print-out never ends on a
     // blank page.
     void StartPageIfDue();
+    void Draw(QStringView piece, int width);
 
     PageSurface& surface_;
     bool pageDue_ = false;
@@ -53,10 +53,6 @@ private:
 
 // The five header lines: an empty line, "Printed: <date> at <time>", an empty line,
 // "Your Ballpicks Are:", an empty line.
-std::vector<std::u32string> HeaderLines(std::u32string_view date, std::u32string_view time);
-
-// Writes the header and then the list's lines.
-void PrintOut(TextPrintJob& job, const std::vector<std::u32string>& header,
-              const std::vector<std::u32string>& lines);
+QStringList HeaderLines(const QString& date, const QString& time);
 
 } // namespace pickora

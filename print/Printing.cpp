@@ -1,6 +1,6 @@
-#include "print/Printing.h"
+#include "Printing.h"
 
-#include "draw/Failure.h"
+#include "Failure.h"
 
 #include <QDir>
 #include <QFontMetrics>
@@ -20,46 +20,6 @@ namespace {
 
 const char* const NoDefaultPrinter = "There is no default printer currently selected";
 const char* const PrinterNotValid = "Printer selected is not valid";
-
-// Draws the job's text on the printer through a painter.
-class PrinterSurface final : public PageSurface {
-public:
-    PrinterSurface(QPrinter& printer, QPainter& painter, const Printing::PageHandedOn& onPage)
-        : printer_(printer)
-        , painter_(painter)
-        , metrics_(painter.font(), &printer)
-        , onPage_(onPage) {}
-
-    int PageWidth() const override { return printer_.width(); }
-    int PageHeight() const override { return printer_.height(); }
-    int CharHeight() const override { return metrics_.height(); }
-    int TextWidth(std::u32string_view text) const override {
-        return metrics_.horizontalAdvance(ToQString(text));
-    }
-    int TextHeight(std::u32string_view) const override { return metrics_.height(); }
-    void DrawText(int x, int y, std::u32string_view text) override {
-        painter_.drawText(QPoint(x, y + metrics_.ascent()), ToQString(text));
-    }
-    void NewPage() override {
-        if (!printer_.newPage())
-            throw Failure("The printer did not start a new page");
-        ++pages_;
-        if (onPage_)
-            onPage_();
-    }
-    int pages() const { return pages_; }
-
-private:
-    static QString ToQString(std::u32string_view text) {
-        return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
-    }
-
-    QPrinter& printer_;
-    QPainter& painter_;
-    QFontMetrics metrics_;
-    const Printing::PageHandedOn& onPage_;
-    int pages_ = 1;
-};
 
 // Abandons a job that is still open when it goes out of scope, so the next job can start.
 class OpenJob {
@@ -163,11 +123,14 @@ void Printing::Print(const QFont& font, const QColor& colour,
     painter.setPen(colour);
 
     PrinterSurface surface(printer, painter, onPage);
-    lastJob_ = {printer.resolution(), surface.PageWidth(), surface.PageHeight(),
-                surface.CharHeight(), 0};
+    lastJob_ = {printer.resolution(), surface.PageWidth(),    surface.PageHeight(),
+                surface.CharHeight(), surface.TextHeight({}), 0};
     TextPrintJob text(surface);
     const PrintContent what = content();
-    PrintOut(text, what.header, what.lines);
+    for (const QString& line : what.header)
+        text.WriteLine(line);
+    // The list's lines are laid out as they are written: the print-out is never held whole.
+    ForEachDisplayLine(what.list, [&text](QStringView line) { text.WriteLine(line); });
     lastJob_.pages = surface.pages();
 
     if (!painter.end())

@@ -1,9 +1,9 @@
-#include "shell/About.h"
+#include "About.h"
 
-#include "shell/Application.h"
-#include "shell/Config.h"
-#include "shell/MakeControl.h"
-#include "shell/WrapLabel.h"
+#include "Config.h"
+#include "MakeControl.h"
+#include "WindowPlacement.h"
+#include "WrapLabel.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -83,6 +83,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     OKButton = MakeControl<QPushButton>(this, "OKButton", {111, 204, 75, 25}, QStringLiteral("OK"));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    new WindowPlacement(*this); // owned by the box: centred once framed
 }
 
 void TAboutBox::keyPressEvent(QKeyEvent* event) {
@@ -92,11 +93,6 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void TAboutBox::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }
 
 } // namespace pickora

@@ -1,6 +1,6 @@
-#include "shell/NumberEdit.h"
+#include "NumberEdit.h"
 
-#include "shell/NumberFilter.h"
+#include "NumberFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "shell/NumberFilter.h"
+#include "NumberFilter.h"
 
-#include "draw/Conversion.h"
+#include "Conversion.h"
 
 #include <algorithm>
 #include <cmath>

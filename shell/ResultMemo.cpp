@@ -1,38 +1,10 @@
-#include "shell/ResultMemo.h"
+#include "ResultMemo.h"
 
 #include <QKeyEvent>
-#include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextLayout>
 
 namespace pickora {
-
-namespace {
-
-// Calls visit(block, lineText) for every display line of the document.
-template <class Visit> void ForEachDisplayLine(const QPlainTextEdit& edit, Visit visit) {
-    QTextDocument* document = edit.document();
-    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        // The layout is made lazily, as blocks come into view.
-        if (layout)
-            layout->ensureBlockLayout(block);
-        const QTextLayout* lines = block.layout();
-        const int count = lines ? lines->lineCount() : 0;
-        if (count == 0) {
-            visit(block.text());
-            continue;
-        }
-        const QString text = block.text();
-        for (int i = 0; i < count; ++i) {
-            const QTextLine line = lines->lineAt(i);
-            visit(text.mid(line.textStart(), line.textLength()));
-        }
-    }
-}
-
-} // namespace
 
 ResultMemo::ResultMemo(QWidget* parent)
     : QPlainTextEdit(parent) {
@@ -43,29 +15,35 @@ ResultMemo::ResultMemo(QWidget* parent)
     setTabChangesFocus(true);
 }
 
+ListSnapshot ResultMemo::snapshot() const {
+    const QTextDocument& document = *this->document();
+    ListSnapshot list;
+    list.text = document.toRawText();
+    list.font = document.defaultFont();
+    list.option = document.defaultTextOption();
+    // The box lays its text out to the width of its viewport, less the document's margins.
+    const int width = lineWrapMode() == WidgetWidth ? viewport()->width() : 0;
+    list.lineWidth = width > 0 ? width - 2 * document.documentMargin() : 0;
+    return list;
+}
+
 QStringList ResultMemo::displayLines() const {
     QStringList lines;
-    ForEachDisplayLine(*this, [&lines](const QString& line) { lines.append(line); });
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
+    ForEachDisplayLine(snapshot(), [&lines](QStringView line) { lines.append(line.toString()); });
     return lines;
 }
 
 int ResultMemo::displayLineCount() const {
     int count = 0;
-    bool lastEmpty = false;
-    ForEachDisplayLine(*this, [&](const QString& line) {
-        ++count;
-        lastEmpty = line.isEmpty();
-    });
-    return lastEmpty ? count - 1 : count;
+    ForEachDisplayLine(snapshot(), [&count](QStringView) { ++count; });
+    return count;
 }
 
 bool ResultMemo::hasLines() const {
     return !document()->isEmpty();
 }
 
-void ResultMemo::appendLines(std::string_view lines) {
+void ResultMemo::AppendLines(std::string_view lines) {
     const QString text = QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
     if (document()->isEmpty()) {
         // One call for the whole text: inserting a million lines piecewise takes minutes.

@@ -1,8 +1,9 @@
-#include "shell/UpDown.h"
+#include "UpDown.h"
 
-#include "draw/Conversion.h"
-#include "shell/NumberEdit.h"
+#include "Conversion.h"
+#include "NumberEdit.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -12,9 +13,17 @@ namespace pickora {
 
 namespace {
 
+// A screen reader meets the pair of arrows as a spin control.
+QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object) {
+    if (className == QLatin1String("pickora::UpDown") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::SpinBox);
+    return nullptr;
+}
+
 QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     // Steady repeat while held: the spin control never speeds up.
@@ -31,6 +40,8 @@ UpDown::UpDown(QWidget* parent)
     , up_(MakeArrow(this, Qt::UpArrow, QStringLiteral("up")))
     , down_(MakeArrow(this, Qt::DownArrow, QStringLiteral("down"))) {
     setFocusPolicy(Qt::NoFocus);
+    static const bool accessible = (QAccessible::installFactory(AccessibleUpDown), true);
+    Q_UNUSED(accessible);
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }

@@ -1,4 +1,4 @@
-#include "shell/WrapLabel.h"
+#include "WrapLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>

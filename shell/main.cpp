@@ -1,5 +1,5 @@
-#include "shell/Main.h"
-#include "shell/Application.h"
+#include "Application.h"
+#include "PickoraDialog.h"
 
 #include <QApplication>
 

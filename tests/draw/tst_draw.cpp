@@ -1,5 +1,5 @@
-#include "draw/Draw.h"
-#include "draw/Failure.h"
+#include "Draw.h"
+#include "Failure.h"
 
 #include <QTest>
 
@@ -13,11 +13,9 @@ namespace {
 // Records what the draw does to the list.
 class RecordingList final : public ResultList {
 public:
-    bool vertically = false;
     std::string text;
     std::vector<std::string> calls;
 
-    bool DisplayVertically() const override { return vertically; }
     void Clear() override {
         calls.emplace_back("clear");
         text.clear();
@@ -88,10 +86,9 @@ private slots:
         NumbersStore store;
         ScriptedSource source;
         RecordingList list;
-        list.vertically = vertically;
         list.text = "typed before the draw\n";
-        const DrawRequest request{std::to_string(numbers), std::to_string(sets), sorted,
-                                  descending};
+        const DrawRequest request{std::to_string(numbers), std::to_string(sets), sorted, descending,
+                                  vertically};
         QCOMPARE(Draw(request, store, source, list), DrawOutcome::Drawn);
         QCOMPARE(source.reseeds, 1);
         QCOMPARE(list.calls, (std::vector<std::string>{"clear", "append"}));

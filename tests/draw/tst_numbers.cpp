@@ -1,8 +1,6 @@
-#include "draw/Conversion.h"
-#include "draw/Failure.h"
-#include "draw/Numbers.h"
-#include "draw/RandomSource.h"
-#include "draw/ResultList.h"
+#include "Numbers.h"
+#include "RandomSource.h"
+#include "ResultList.h"
 
 #include <QTest>
 
@@ -66,44 +64,6 @@ private slots:
         QVERIFY(NumberInSet(31, cells));
         QVERIFY(NumberInSet(0, cells));
         QVERIFY(!NumberInSet(30, cells));
-    }
-
-    void strToInt_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<int>("value");
-        QTest::newRow("plain") << "6" << true << 6;
-        QTest::newRow("negative") << "-12" << true << -12;
-        QTest::newRow("plus") << "+3" << true << 3;
-        QTest::newRow("leading zeros") << "007" << true << 7;
-        QTest::newRow("int max") << "2147483647" << true << 2147483647;
-        QTest::newRow("int min") << "-2147483648" << true << int(-2147483647 - 1);
-        QTest::newRow("past int max") << "2147483648" << false << 0;
-        QTest::newRow("huge") << "99999999999999999999" << false << 0;
-        QTest::newRow("empty") << "" << false << 0;
-        QTest::newRow("lone minus") << "-" << false << 0;
-        QTest::newRow("two minus") << "--5" << false << 0;
-        QTest::newRow("letters") << "abc" << false << 0;
-        QTest::newRow("space") << " 5" << false << 0;
-        QTest::newRow("decimal") << "1.5" << false << 0;
-    }
-    void strToInt() {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        QFETCH(int, value);
-        const std::string utf8 = text.toStdString();
-        if (valid) {
-            QCOMPARE(StrToInt(utf8), value);
-            return;
-        }
-        QVERIFY(!TryStrToInt(utf8));
-        try {
-            StrToInt(utf8);
-            QFAIL("no failure");
-        } catch (const Failure& failure) {
-            QCOMPARE(QString::fromUtf8(failure.what()),
-                     QStringLiteral("'%1' is not a valid integer value").arg(text));
-        }
     }
 
     void formatSet_data() {

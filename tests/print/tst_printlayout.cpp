@@ -1,4 +1,4 @@
-#include "print/PrintLayout.h"
+#include "PrintLayout.h"
 
 #include <QStringList>
 #include <QTest>
@@ -21,15 +21,21 @@ public:
     int PageWidth() const override { return width_; }
     int PageHeight() const override { return height_; }
     int CharHeight() const override { return charHeight_; }
-    int TextWidth(std::u32string_view text) const override {
-        return 10 * static_cast<int>(text.size());
+    // Every character is 10 wide, a surrogate pair one character; half a pair draws nothing.
+    int TextWidth(QStringView text) const override {
+        int width = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (!text[i].isSurrogate())
+                width += 10;
+            else if (text[i].isHighSurrogate() && i + 1 < text.size() &&
+                     text[i + 1].isLowSurrogate())
+                width += 10, ++i;
+        }
+        return width;
     }
-    int TextHeight(std::u32string_view) const override { return textHeight_; }
-    void DrawText(int x, int y, std::u32string_view text) override {
-        log << QStringLiteral("%1,%2:%3")
-                   .arg(x)
-                   .arg(y)
-                   .arg(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+    int TextHeight(QStringView) const override { return textHeight_; }
+    void DrawText(int x, int y, QStringView text) override {
+        log << QStringLiteral("%1,%2:%3").arg(x).arg(y).arg(text);
     }
     void NewPage() override { log << QStringLiteral("|"); }
 
@@ -40,11 +46,10 @@ private:
     int textHeight_;
 };
 
-std::vector<std::u32string> Lines(const QStringList& lines) {
-    std::vector<std::u32string> result;
-    for (const QString& line : lines)
-        result.push_back(line.toStdU32String());
-    return result;
+// The header, then the list's lines.
+void PrintOut(TextPrintJob& job, const QStringList& header, const QStringList& lines) {
+    for (const QString& line : header + lines)
+        job.WriteLine(line);
 }
 
 } // namespace
@@ -87,6 +92,10 @@ private slots:
             << 40 << 1000 << QStringList{"abcd"} << QStringList{"0,0:abcd"};
         QTest::newRow("a character wider than the page")
             << 5 << 1000 << QStringList{"ab"} << QStringList{"0,0:a", "0,14:b"};
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QTest::newRow("a cut never splits a surrogate pair")
+            << 15 << 1000 << QStringList{QStringLiteral("a%1b").arg(clef)}
+            << QStringList{"0,0:a", "0,14:" + clef, "0,28:b"};
         QTest::newRow("cut pieces break pages too")
             << 20 << 60 << QStringList{"abcdefgh"}
             << QStringList{"0,0:ab", "0,14:cd", "0,28:ef", "|", "0,0:gh"};
@@ -98,21 +107,20 @@ private slots:
         QFETCH(QStringList, log);
         RecordingSurface surface(width, height, 11, 12);
         TextPrintJob job(surface);
-        for (const auto& line : Lines(lines))
+        for (const QString& line : lines)
             job.WriteLine(line);
         QCOMPARE(surface.log, log);
     }
 
     void headerComesFirst() {
-        const auto header = HeaderLines(U"15/12/2026", U"09:30:00");
-        QCOMPARE(header.size(), std::size_t{5});
-        QVERIFY(header[0].empty() && header[2].empty() && header[4].empty());
-        QVERIFY(header[1] == U"Printed: 15/12/2026 at 09:30:00");
-        QVERIFY(header[3] == U"Your Ballpicks Are:");
+        const QStringList header =
+            HeaderLines(QStringLiteral("15/12/2026"), QStringLiteral("09:30:00"));
+        QCOMPARE(header, (QStringList{"", "Printed: 15/12/2026 at 09:30:00", "",
+                                      "Your Ballpicks Are:", ""}));
 
         RecordingSurface surface(1000, 1000, 11, 11);
         TextPrintJob job(surface);
-        PrintOut(job, header, Lines({"1", " ", "2"}));
+        PrintOut(job, header, {"1", " ", "2"});
         QCOMPARE(surface.log,
                  (QStringList{"0,11:Printed: 15/12/2026 at 09:30:00",
                               "0,35:Your Ballpicks Are:", "0,59:1", "0,72: ", "0,85:2"}));
@@ -121,7 +129,7 @@ private slots:
     void lineBreakAloneIsOneEmptyLine() {
         RecordingSurface surface(1000, 1000, 11, 12);
         TextPrintJob job(surface);
-        PrintOut(job, HeaderLines(U"d", U"t"), Lines({""}));
+        PrintOut(job, HeaderLines(QStringLiteral("d"), QStringLiteral("t")), {""});
         QCOMPARE(job.y(), 11 + 14 + 11 + 14 + 11 + 11);
     }
 };

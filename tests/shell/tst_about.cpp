@@ -1,11 +1,10 @@
 #include "ModalWatcher.h"
 
-#include "shell/About.h"
-#include "shell/Application.h"
-#include "shell/Config.h"
-#include "shell/Glyphs.h"
-#include "shell/Main.h"
-#include "shell/WrapLabel.h"
+#include "About.h"
+#include "Application.h"
+#include "Config.h"
+#include "PickoraDialog.h"
+#include "WrapLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +31,8 @@ private slots:
         SetUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
     }
+
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void showsTheProgramAndTheMakersLines() {
         TAboutBox box;
@@ -86,6 +87,7 @@ private slots:
         QTest::newRow("OKButton") << "OKButton"
                                   << "AboutBox" << QRect(111, 204, 75, 25);
     }
+
     void controlsAreInPlace() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
@@ -115,6 +117,7 @@ private slots:
         QTest::newRow("OK clicked") << "click" << true;
         QTest::newRow("title bar close") << "close" << false;
     }
+
     void closes() {
         QFETCH(QString, how);
         QFETCH(bool, accepted);
@@ -198,55 +201,6 @@ private slots:
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("BitBtn4")),
                           Qt::LeftButton);
         QVERIFY(modal);
-    }
-
-    void glyphsShowTheHalfThatFitsTheState_data() {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("size");
-        QTest::newRow("Go!") << "GoBitBtn" << 18;
-        QTest::newRow("Print") << "BitBtn3" << 16;
-        QTest::newRow("Clear") << "ClearBitBtn" << 16;
-        QTest::newRow("About") << "BitBtn4" << 20;
-    }
-    void glyphsShowTheHalfThatFitsTheState() {
-        QFETCH(QString, button);
-        QFETCH(int, size);
-        TPickoraDialog window;
-        auto* push = window.findChild<QPushButton*>(button);
-        QCOMPARE(push->iconSize(), QSize(size, size));
-        const QIcon icon = push->icon();
-        const QImage normal = icon.pixmap(size, size, QIcon::Normal).toImage();
-        const QImage disabled = icon.pixmap(size, size, QIcon::Disabled).toImage();
-        QCOMPARE(normal.size(), QSize(size, size));
-        QVERIFY(normal != disabled);
-        // The disabled half is grey.
-        const QColor centre = disabled.pixelColor(size / 2, size / 2);
-        QVERIFY(qAbs(centre.red() - centre.green()) <= 2 &&
-                qAbs(centre.green() - centre.blue()) <= 2);
-    }
-
-    void glyphStripSplitsInHalves() {
-        QImage strip(8, 4, QImage::Format_ARGB32);
-        strip.fill(Qt::red);
-        for (int y = 0; y < 4; ++y)
-            for (int x = 4; x < 8; ++x)
-                strip.setPixelColor(x, y, Qt::gray);
-        const QString path = QDir::temp().filePath(QStringLiteral("pickora-glyph-test.png"));
-        QVERIFY(strip.save(path));
-        const QIcon icon = GlyphIcon(path);
-        QCOMPARE(icon.pixmap(4, 4, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::red));
-        QCOMPARE(icon.pixmap(4, 4, QIcon::Disabled).toImage().pixelColor(1, 1), QColor(Qt::gray));
-        QFile::remove(path);
-        QVERIFY(GlyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
-    }
-
-    void programIconHasTheDesktopSizes() {
-        const QIcon icon = QApplication::windowIcon();
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
-            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
-                     qPrintable(QString::number(size)));
-        TPickoraDialog window;
-        QCOMPARE(window.windowIcon().cacheKey(), icon.cacheKey());
     }
 };
 

@@ -1,5 +1,4 @@
-#include "shell/Application.h"
-#include "shell/NumberFilter.h"
+#include "NumberFilter.h"
 
 #include <QTest>
 
@@ -111,40 +110,6 @@ private slots:
         QCOMPARE(read.has_value(), readable);
         if (readable)
             QCOMPARE(*read, value);
-    }
-
-    void fullStop_data() {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "Printing in progress"
-                                << "Printing in progress.";
-        QTest::newRow("digit") << "Error 42"
-                               << "Error 42.";
-        QTest::newRow("quote") << "'' is not a valid integer value"
-                               << "'' is not a valid integer value.";
-        QTest::newRow("ends in quote") << "Bad 'x'"
-                                       << "Bad 'x'";
-        QTest::newRow("full stop") << "Done."
-                                   << "Done.";
-        QTest::newRow("exclamation") << "Stop!"
-                                     << "Stop!";
-        QTest::newRow("parenthesis") << "Failed (disk)"
-                                     << "Failed (disk)";
-        QTest::newRow("double quote") << "Name \"a\""
-                                      << "Name \"a\"";
-        QTest::newRow("space") << "Trailing "
-                               << "Trailing ";
-        QTest::newRow("slash sorts after") << "path/"
-                                           << "path/.";
-        QTest::newRow("colon sorts after") << "Reason:"
-                                           << "Reason:.";
-        QTest::newRow("empty") << ""
-                               << "";
-    }
-    void fullStop() {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(WithFullStop(message), shown);
     }
 };
 

@@ -1,6 +1,6 @@
-#include "draw/Conversion.h"
+#include "Conversion.h"
 
-#include "draw/Failure.h"
+#include "Failure.h"
 
 #include <string>
 

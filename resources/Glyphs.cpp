@@ -1,4 +1,4 @@
-#include "shell/Glyphs.h"
+#include "Glyphs.h"
 
 #include <QPixmap>
 

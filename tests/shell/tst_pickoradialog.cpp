@@ -1,13 +1,14 @@
 #include "ModalWatcher.h"
 #include "WindowFixture.h"
 
-#include "shell/Application.h"
-#include "shell/Main.h"
-#include "shell/NumberEdit.h"
-#include "shell/ResultMemo.h"
-#include "shell/UpDown.h"
-#include "shell/WrapLabel.h"
+#include "Application.h"
+#include "NumberEdit.h"
+#include "PickoraDialog.h"
+#include "ResultMemo.h"
+#include "UpDown.h"
+#include "WrapLabel.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -33,13 +34,14 @@ const QStringList Buttons{"GoBitBtn", "BitBtn2", "BitBtn3", "ClearBitBtn", "BitB
 
 } // namespace
 
-class TestMain : public QObject {
+class TestPickoraDialog : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
         SetUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
     }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void startsWithTheDesignedWindow() {
         Window w;
@@ -52,8 +54,10 @@ private slots:
         QVERIFY(!w.get<QCheckBox>("DisplaySortedCheckBox")->isChecked());
         auto* ascending = w.get<QRadioButton>("AscendingOrderRadioButton");
         auto* descending = w.get<QRadioButton>("DescendingOrderRadioButton");
-        QVERIFY(ascending->isChecked() && !ascending->isEnabled());
-        QVERIFY(!descending->isChecked() && !descending->isEnabled());
+        QVERIFY(ascending->isChecked());
+        QVERIFY(!ascending->isEnabled());
+        QVERIFY(!descending->isChecked());
+        QVERIFY(!descending->isEnabled());
         QVERIFY(w.get<QRadioButton>("DisplayHorizontallyRadioButton")->isChecked());
         QVERIFY(!w.get<QRadioButton>("DisplayVerticallyRadioButton")->isChecked());
         QCOMPARE(w.edit("NumberEdit1")->value(), 6);
@@ -156,6 +160,147 @@ private slots:
                 QVERIFY2(caption->fontMetrics().horizontalAdvance(word) <= geometry.width(),
                          qPrintable(word));
         }
+    }
+
+    void glyphsShowTheHalfThatFitsTheState_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Go!") << "GoBitBtn" << 18;
+        QTest::newRow("Print") << "BitBtn3" << 16;
+        QTest::newRow("Clear") << "ClearBitBtn" << 16;
+        QTest::newRow("About") << "BitBtn4" << 20;
+    }
+
+    void glyphsShowTheHalfThatFitsTheState() {
+        QFETCH(QString, button);
+        QFETCH(int, size);
+        TPickoraDialog window;
+        auto* push = window.findChild<QPushButton*>(button);
+        QCOMPARE(push->iconSize(), QSize(size, size));
+        const QIcon icon = push->icon();
+        const QImage normal = icon.pixmap(size, size, QIcon::Normal).toImage();
+        const QImage disabled = icon.pixmap(size, size, QIcon::Disabled).toImage();
+        QCOMPARE(normal.size(), QSize(size, size));
+        QVERIFY(normal != disabled);
+        // The disabled half is grey.
+        const QColor centre = disabled.pixelColor(size / 2, size / 2);
+        QVERIFY(qAbs(centre.red() - centre.green()) <= 2 &&
+                qAbs(centre.green() - centre.blue()) <= 2);
+    }
+
+    void windowShowsTheProgramIcon() {
+        TPickoraDialog window;
+        QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+
+    // Enter presses the focused push button, or Go! when no push button has the focus: the
+    // button Enter would press is the one drawn as the default.
+    void defaultButtonFollowsTheFocus_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("shownDefault");
+        for (const QString& button : Buttons)
+            QTest::newRow(qPrintable(button)) << button << button;
+        for (const char* other :
+             {"NumberEdit1", "Memo1", "DisplaySortedCheckBox", "DisplayHorizontallyRadioButton"})
+            QTest::newRow(other) << other << "GoBitBtn";
+    }
+    void defaultButtonFollowsTheFocus() {
+        QFETCH(QString, focus);
+        QFETCH(QString, shownDefault);
+        Window w;
+        w.focus("BitBtn4"); // from another button, so the default has to move back too
+        w.focus(focus.toLatin1().constData());
+        QStringList defaults;
+        for (const QString& name : Buttons) {
+            if (w.get<QPushButton>(name.toLatin1().constData())->isDefault())
+                defaults << name;
+        }
+        QCOMPARE(defaults, QStringList{shownDefault});
+    }
+
+    void tabScrollsTheFocusIntoView() {
+        Window w;
+        w.dialog.resize(200, 120);
+        auto* area = w.get<QScrollArea>("ScrollArea");
+        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+        const auto inView = [&](const char* name) {
+            QWidget* control = w.get(name);
+            const QRect place(control->mapTo(area->viewport(), QPoint()), control->size());
+            return area->viewport()->rect().contains(place);
+        };
+        QVERIFY(!inView("BitBtn4"));
+        while (w.focusName() != QLatin1String("BitBtn4"))
+            Window::press(Qt::Key_Tab);
+        QVERIFY(inView("BitBtn4"));
+        Window::press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w.focusName(), QStringLiteral("BitBtn3"));
+        QVERIFY(inView("BitBtn3"));
+    }
+
+    void taskBarTextIsTheApplicationTitle() {
+        Window w;
+        QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Pickora"));
+        QCOMPARE(w.dialog.windowIconText(), QStringLiteral("Ballpicks"));
+    }
+
+    void controlsHaveSpokenNames_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        const int button = QAccessible::Button;
+        QTest::newRow("Go!") << "GoBitBtn"
+                             << "Go!" << button;
+        QTest::newRow("Close") << "BitBtn2"
+                               << "Close" << button;
+        QTest::newRow("Print") << "BitBtn3"
+                               << "Print" << button;
+        QTest::newRow("Clear") << "ClearBitBtn"
+                               << "Clear" << button;
+        QTest::newRow("About") << "BitBtn4"
+                               << "About" << button;
+        QTest::newRow("list") << "Memo1"
+                              << "Your Ballpicks" << int(QAccessible::EditableText);
+        QTest::newRow("Numbers Required") << "NumberEdit1"
+                                          << "Numbers Required" << int(QAccessible::EditableText);
+        QTest::newRow("Sets Required") << "NumberEdit2"
+                                       << "Sets Required" << int(QAccessible::EditableText);
+        QTest::newRow("Numbers Required spin")
+            << "UpDown1"
+            << "Numbers Required spin" << int(QAccessible::SpinBox);
+        QTest::newRow("Sets Required spin") << "UpDown2"
+                                            << "Sets Required spin" << int(QAccessible::SpinBox);
+        QTest::newRow("Display Sorted") << "DisplaySortedCheckBox"
+                                        << "Display Sorted" << int(QAccessible::CheckBox);
+        QTest::newRow("Descending Order") << "DescendingOrderRadioButton"
+                                          << "Descending Order" << int(QAccessible::RadioButton);
+        QTest::newRow("Display Vertically")
+            << "DisplayVerticallyRadioButton"
+            << "Display Vertically" << int(QAccessible::RadioButton);
+    }
+    void controlsHaveSpokenNames() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        Window w;
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(w.get(control.toLatin1().constData()));
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), name);
+        QCOMPARE(int(spoken->role()), role);
+        QVERIFY(spoken->state().focusable || role == QAccessible::SpinBox);
+    }
+
+    void numberBoxesSpeakTheirValues() {
+        Window w;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.get("NumberEdit1"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("6"));
+        w.focus("NumberEdit1");
+        QVERIFY(box->state().focused);
+        Window::type(QStringLiteral("12"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("12"));
+        auto* ascending = QAccessible::queryAccessibleInterface(w.get("AscendingOrderRadioButton"));
+        QVERIFY(ascending->state().checked);
+        QVERIFY(ascending->state().disabled);
     }
 
     void windowScrollsWhenSmallerThanItsContents() {
@@ -440,55 +585,42 @@ private slots:
     }
 
     void numberBoxTyping_data() {
-        QTest::addColumn<QString>(
-            "keys"); // '<' Home, '>' End, 'b' Backspace, 'd' Delete, 'k' keypad 4
+        QTest::addColumn<QTestEventList>("keys"); // typed after the box's text is selected
         QTest::addColumn<QString>("text");
-        QTest::newRow("replaces the selection") << "42"
-                                                << "42";
-        QTest::newRow("letters dropped") << "4x2."
-                                         << "42";
-        QTest::newRow("keypad digits") << "kk"
-                                       << "44";
-        QTest::newRow("minus at the start only") << "5-<-"
-                                                 << "-5";
-        QTest::newRow("digit before a leading minus") << "-5<7"
-                                                      << "-5";
-        QTest::newRow("stops at 32767") << "32767>9"
-                                        << "32767";
-        QTest::newRow("refuses 32768") << "3276>8"
-                                       << "3276";
-        QTest::newRow("backspace empties") << "b"
-                                           << "";
-        QTest::newRow("delete is not filtered") << "<d"
-                                                << "";
+        // QTestEventList has no assignment of its own: each row gets a list made for it.
+        const auto keys = [](const char* before, Qt::Key key, const char* after,
+                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTestEventList list;
+            list.addKeyClicks(QString::fromLatin1(before));
+            if (key != Qt::Key_unknown)
+                list.addKeyClick(key, modifiers);
+            list.addKeyClicks(QString::fromLatin1(after));
+            return list;
+        };
+        const Qt::Key none = Qt::Key_unknown;
+        QTest::newRow("replaces the selection") << keys("42", none, "") << "42";
+        QTest::newRow("letters dropped") << keys("4x2.", none, "") << "42";
+        QTestEventList keypad;
+        keypad.addKeyClick(Qt::Key_4, Qt::KeypadModifier);
+        keypad.addKeyClick(Qt::Key_4, Qt::KeypadModifier);
+        QTest::newRow("keypad digits") << keypad << "44";
+        QTest::newRow("minus at the start only") << keys("5-", Qt::Key_Home, "-") << "-5";
+        QTest::newRow("digit before a leading minus") << keys("-5", Qt::Key_Home, "7") << "-5";
+        QTest::newRow("stops at 32767") << keys("32767", Qt::Key_End, "9") << "32767";
+        QTest::newRow("refuses 32768") << keys("3276", Qt::Key_End, "8") << "3276";
+        QTest::newRow("backspace empties") << keys("", Qt::Key_Backspace, "") << "";
+        QTestEventList homeDelete;
+        homeDelete.addKeyClick(Qt::Key_Home);
+        homeDelete.addKeyClick(Qt::Key_Delete);
+        QTest::newRow("delete is not filtered") << homeDelete << "";
     }
     void numberBoxTyping() {
-        QFETCH(QString, keys);
+        QFETCH(QTestEventList, keys);
         QFETCH(QString, text);
         Window w;
         w.focus("NumberEdit1");
         QVERIFY(w.edit("NumberEdit1")->hasSelectedText());
-        for (const QChar c : keys) {
-            switch (c.toLatin1()) {
-            case '<':
-                Window::press(Qt::Key_Home);
-                break;
-            case '>':
-                Window::press(Qt::Key_End);
-                break;
-            case 'b':
-                Window::press(Qt::Key_Backspace);
-                break;
-            case 'd':
-                Window::press(Qt::Key_Delete);
-                break;
-            case 'k':
-                Window::press(Qt::Key_4, Qt::KeypadModifier);
-                break;
-            default:
-                Window::type(QString(c));
-            }
-        }
+        keys.simulate(QApplication::focusWidget());
         QCOMPARE(w.edit("NumberEdit1")->text(), text);
     }
 
@@ -632,13 +764,16 @@ private slots:
         auto* descending = w.get<QRadioButton>("DescendingOrderRadioButton");
         w.focus("DisplaySortedCheckBox");
         Window::press(Qt::Key_Space);
-        QVERIFY(ascending->isEnabled() && descending->isEnabled());
+        QVERIFY(ascending->isEnabled());
+        QVERIFY(descending->isEnabled());
         QTest::mouseClick(descending, Qt::LeftButton);
         QTest::mouseClick(sorted, Qt::LeftButton);
-        QVERIFY(!ascending->isEnabled() && !descending->isEnabled());
+        QVERIFY(!ascending->isEnabled());
+        QVERIFY(!descending->isEnabled());
         QVERIFY(descending->isChecked());
         QTest::mouseClick(sorted, Qt::LeftButton);
-        QVERIFY(descending->isChecked() && !ascending->isChecked());
+        QVERIFY(descending->isChecked());
+        QVERIFY(!ascending->isChecked());
     }
 
     void clearEmptiesTheList() {
@@ -648,44 +783,6 @@ private slots:
         QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
         QVERIFY(w.memo()->toPlainText().isEmpty());
         QCOMPARE(w.memo()->displayLineCount(), 0);
-    }
-
-    void lineViewFollowsTheDisplay_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("empty") << "" << QStringList{};
-        QTest::newRow("one line break") << "\n" << QStringList{""};
-        QTest::newRow("trailing break not counted") << "a\n \n" << QStringList{"a", " "};
-        QTest::newRow("no trailing break") << "a\nb" << QStringList{"a", "b"};
-        QTest::newRow("empty lines inside") << "\n\nx\n" << QStringList{"", "", "x"};
-    }
-    void lineViewFollowsTheDisplay() {
-        QFETCH(QString, text);
-        QFETCH(QStringList, lines);
-        Window w;
-        w.memo()->setPlainText(text);
-        QCOMPARE(w.memo()->displayLines(), lines);
-        QCOMPARE(w.memo()->displayLineCount(), lines.size());
-    }
-
-    void wrappedLineCountsAsItsDisplayLines() {
-        Window w;
-        const QString set = QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44");
-        w.memo()->setPlainText(set + QStringLiteral("\n \n"));
-        const QStringList lines = w.memo()->displayLines();
-        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('|'))));
-        QCOMPARE(lines.constLast(), QStringLiteral(" "));
-        QCOMPARE(lines.mid(0, lines.size() - 1).join(QString()), set);
-        for (const QString& line : lines.mid(0, lines.size() - 1))
-            QVERIFY(w.memo()->fontMetrics().horizontalAdvance(line.trimmed()) <=
-                    w.memo()->viewport()->width());
-        QCOMPARE(w.memo()->displayLineCount(), lines.size());
-        // Appended lines go on a line of their own after the last one.
-        w.memo()->appendLines("next\n");
-        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("next"));
-        w.memo()->setPlainText(QStringLiteral("no break"));
-        w.memo()->appendLines("next\n");
-        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("no break\nnext\n"));
     }
 
     // 48 numbers x 32767 sets, one per line: 1.6 million lines in one go, and the window
@@ -707,5 +804,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMain)
-#include "tst_main.moc"
+QTEST_MAIN(TestPickoraDialog)
+#include "tst_pickoradialog.moc"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/Main.h"
-#include "shell/NumberEdit.h"
-#include "shell/ResultMemo.h"
+#include "NumberEdit.h"
+#include "PickoraDialog.h"
+#include "ResultMemo.h"
 
 #include <QApplication>
 #include <QTest>

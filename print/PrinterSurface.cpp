@@ -1,0 +1,45 @@
+#include "PrinterSurface.h"
+
+#include "Failure.h"
+
+#include <QFontInfo>
+#include <QPainter>
+#include <QPrinter>
+
+namespace pickora {
+
+PrinterSurface::PrinterSurface(QPrinter& printer, QPainter& painter, PageHandedOn onPage)
+    : printer_(printer)
+    , painter_(painter)
+    , metrics_(painter.font(), &printer)
+    , onPage_(std::move(onPage))
+    , width_(printer.width())
+    , height_(printer.height())
+    , charHeight_(QFontInfo(painter.font()).pixelSize()) {}
+
+namespace {
+
+// The text without a copy: the view outlives the call.
+QString Borrowed(QStringView text) {
+    return QString::fromRawData(text.data(), text.size());
+}
+
+} // namespace
+
+int PrinterSurface::TextWidth(QStringView text) const {
+    return metrics_.horizontalAdvance(Borrowed(text));
+}
+
+void PrinterSurface::DrawText(int x, int y, QStringView text) {
+    painter_.drawText(QPoint(x, y + metrics_.ascent()), Borrowed(text));
+}
+
+void PrinterSurface::NewPage() {
+    if (!printer_.newPage())
+        throw Failure("The printer did not start a new page");
+    ++pages_;
+    if (onPage_)
+        onPage_();
+}
+
+} // namespace pickora

@@ -1,0 +1,13 @@
+#include "ProgramIcon.h"
+
+namespace pickora {
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    // The one list of sizes lives in the build, beside the files it names.
+    for (const int size : {PICKORA_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/pickora/icons/pickora-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace pickora

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QIcon>
+
+namespace pickora {
+
+// The program's icon in every size the desktop asks for.
+QIcon ProgramIcon();
+
+} // namespace pickora

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Fails when two tracked paths differ only by case: Windows and macOS check out one of them.
+set -euo pipefail
+cd "${1:-.}"
+clashes=$(git ls-files | sort -f | uniq -Di)
+if [[ -n "$clashes" ]]; then
+    echo "Paths that differ only by case:" >&2
+    echo "$clashes" >&2
+    exit 1
+fi
+echo "$(git ls-files | wc -l) paths, none differing only by case"

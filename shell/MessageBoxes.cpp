@@ -1,0 +1,69 @@
+#include "MessageBoxes.h"
+
+#include "Application.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace pickora {
+
+namespace {
+
+// Past this a message is no sentence but pasted data.
+constexpr qsizetype LongestShownText = 300;
+// A message box never grows wider than this to fit a word.
+constexpr int WidestWord = 400;
+
+// Whether the box could show the text whole and stay on the screen.
+bool FitsInABox(const QString& text, const QFontMetrics& metrics) {
+    if (text.size() > LongestShownText)
+        return false;
+    const auto words = QStringView(text).split(QLatin1Char(' '));
+    return std::all_of(words.begin(), words.end(), [&metrics](QStringView word) {
+        return metrics.horizontalAdvance(word.toString()) <= WidestWord;
+    });
+}
+
+} // namespace
+
+QString WithFullStop(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+int ExecModal(QDialog& dialog) {
+    QPointer<QWidget> active = QApplication::activeWindow();
+    const int result = dialog.exec();
+    if (active)
+        active->activateWindow();
+    return result;
+}
+
+void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    const QFontMetrics metrics(box.font());
+    if (!FitsInABox(text, metrics)) {
+        // One line of the start, and the whole text behind "Show Details...": the box stays
+        // on the screen and nothing is lost.
+        box.setText(metrics.elidedText(text.first(std::min(text.size(), LongestShownText)),
+                                       Qt::ElideRight, WidestWord));
+        box.setDetailedText(text);
+    } else {
+        box.setText(text);
+    }
+    box.setEscapeButton(QMessageBox::Ok);
+    new WindowPlacement(box); // owned by the box
+    ExecModal(box);
+}
+
+void ShowFailure(const QString& message) {
+    ShowMessage(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message));
+}
+
+} // namespace pickora

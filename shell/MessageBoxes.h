@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <exception>
+
+class QDialog;
+
+namespace pickora {
+
+// The error box's text: the message, with a full stop when it is not empty and its last
+// character sorts after '.'.
+QString WithFullStop(const QString& message);
+
+// Runs a dialog modally; the window that was active gets the keyboard back afterwards.
+int ExecModal(QDialog& dialog);
+
+// A modal box with one OK button, which answers both Enter and Esc, centred on the screen.
+// The text is shown as plain text: it may come from a paste or from the print system.
+void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text);
+
+// The application's default error handler: a modal error box titled with the application
+// title. The caller's window and state stay as they are.
+void ShowFailure(const QString& message);
+
+// Runs a handler and routes any failure escaping it to the default error handler: Qt does
+// not let exceptions cross its event loop.
+template <class Handler> void RunGuarded(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowFailure(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        ShowFailure(QString());
+    }
+}
+
+} // namespace pickora

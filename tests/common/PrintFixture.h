@@ -1,0 +1,140 @@
+#pragma once
+
+// The print tests' side of the private CUPS scheduler that CTest starts for them: driving it,
+// waiting for a job's PDF and reading the PDF back with poppler.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+namespace printfixture {
+
+// One printed line as poppler reads it back from the job's PDF, in points.
+struct PdfLine {
+    int page = 0;
+    double top = 0;
+    double left = 0;
+    double right = 0;
+    QString text;
+};
+
+inline QString CupsDir() {
+    return qEnvironmentVariable("PICKORA_CUPS_DIR");
+}
+
+inline QString OutputPdf() {
+    return CupsDir() + QStringLiteral("/out/job.pdf");
+}
+
+inline QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    if (exitCode)
+        *exitCode = process.exitCode();
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+// Drives the private scheduler: stop, start, add-queue, remove-queue, reject, accept.
+inline bool Fixture(const QString& command) {
+    int code = -1;
+    const QString said =
+        Run(QStringLiteral("bash"),
+            {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"), command, CupsDir()}, &code);
+    if (code != 0)
+        qWarning("fixture %s: %s", qPrintable(command), qPrintable(said));
+    return code == 0;
+}
+
+inline int JobsKnown() {
+    return static_cast<int>(Run(QStringLiteral("lpstat"),
+                                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                .size());
+}
+
+// Waits until the scheduler has finished every job and the queue's file is written.
+inline bool WaitForOutput() {
+    for (int i = 0; i < 600; ++i) {
+        const QString pending = Run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (pending.trimmed().isEmpty() && QFile(OutputPdf()).size() > 0)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+inline QList<PdfLine> ReadPdf() {
+    const QString html = Run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), OutputPdf(), QStringLiteral("-")});
+    static const QRegularExpression tag(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    QList<PdfLine> lines;
+    int page = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const auto match = it.next();
+        if (match.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
+        const double top = match.captured(2).toDouble();
+        const QString word = match.captured(4)
+                                 .replace(QLatin1String("&amp;"), QLatin1String("&"))
+                                 .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                                 .replace(QLatin1String("&gt;"), QLatin1String(">"));
+        if (!lines.isEmpty() && lines.last().page == page && qAbs(lines.last().top - top) < 0.5) {
+            lines.last().text += QLatin1Char(' ') + word;
+            lines.last().right = match.captured(3).toDouble();
+        } else {
+            lines.append(
+                {page, top, match.captured(1).toDouble(), match.captured(3).toDouble(), word});
+        }
+    }
+    return lines;
+}
+
+inline QStringList Texts(const QList<PdfLine>& lines) {
+    QStringList texts;
+    for (const auto& line : lines)
+        texts << line.text;
+    return texts;
+}
+
+// The list's text lines as poppler gives them back: words single-spaced, blank lines gone.
+inline QStringList Printable(const QStringList& lines) {
+    QStringList result;
+    for (const QString& line : lines) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            result << simple;
+    }
+    return result;
+}
+
+inline QString Numbered(int count) {
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines << QStringLiteral("Line %1").arg(i);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+// For initTestCase: skips (fails under CI) when no scheduler was started for the test.
+inline bool SchedulerRunning() {
+    const bool configured = !CupsDir().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER");
+    return configured && Run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+                             .contains(QLatin1String("is running"));
+}
+
+} // namespace printfixture
+
+#define PICKORA_REQUIRE_SCHEDULER()                                                                \
+    do {                                                                                           \
+        if (!printfixture::SchedulerRunning()) {                                                   \
+            if (qEnvironmentVariableIsSet("CI"))                                                   \
+                QFAIL("no print scheduler: run this test through ctest, which starts one");        \
+            QSKIP("no print scheduler: run this test through ctest, which starts one");            \
+        }                                                                                          \
+    } while (false)

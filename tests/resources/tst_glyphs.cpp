@@ -1,0 +1,38 @@
+#include "Glyphs.h"
+#include "ProgramIcon.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTest>
+
+using namespace pickora;
+
+class TestGlyphs : public QObject {
+    Q_OBJECT
+private slots:
+    void glyphStripSplitsInHalves() {
+        QImage strip(8, 4, QImage::Format_ARGB32);
+        strip.fill(Qt::red);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 4; x < 8; ++x)
+                strip.setPixelColor(x, y, Qt::gray);
+        const QString path = QDir::temp().filePath(QStringLiteral("pickora-glyph-test.png"));
+        QVERIFY(strip.save(path));
+        const QIcon icon = GlyphIcon(path);
+        QCOMPARE(icon.pixmap(4, 4, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(icon.pixmap(4, 4, QIcon::Disabled).toImage().pixelColor(1, 1), QColor(Qt::gray));
+        QFile::remove(path);
+        QVERIFY(GlyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
+    }
+
+    void programIconHasTheDesktopSizes() {
+        const QIcon icon = ProgramIcon();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+    }
+};
+
+QTEST_MAIN(TestGlyphs)
+#include "tst_glyphs.moc"

@@ -1,0 +1,111 @@
+#include "ModalWatcher.h"
+
+#include "Application.h"
+#include "MessageBoxes.h"
+
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+
+#include <stdexcept>
+
+using namespace pickora;
+
+class TestApplication : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void fullStop_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "Printing in progress"
+                                << "Printing in progress.";
+        QTest::newRow("digit") << "Error 42"
+                               << "Error 42.";
+        QTest::newRow("quote") << "'' is not a valid integer value"
+                               << "'' is not a valid integer value.";
+        QTest::newRow("ends in quote") << "Bad 'x'"
+                                       << "Bad 'x'";
+        QTest::newRow("full stop") << "Done."
+                                   << "Done.";
+        QTest::newRow("exclamation") << "Stop!"
+                                     << "Stop!";
+        QTest::newRow("parenthesis") << "Failed (disk)"
+                                     << "Failed (disk)";
+        QTest::newRow("double quote") << "Name \"a\""
+                                      << "Name \"a\"";
+        QTest::newRow("space") << "Trailing "
+                               << "Trailing ";
+        QTest::newRow("slash sorts after") << "path/"
+                                           << "path/.";
+        QTest::newRow("colon sorts after") << "Reason:"
+                                           << "Reason:.";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void fullStop() {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(WithFullStop(message), shown);
+    }
+
+    void failureEscapingAHandlerReachesTheErrorBox() {
+        ModalWatcher watcher;
+        RunGuarded([] { throw std::runtime_error("Printing in progress"); });
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Printing in progress."));
+    }
+
+    // Text from outside (a paste, the print system) is shown as it is, never as markup, and a
+    // box never grows past the screen.
+    void messageTextIsPlain_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup") << R"('<h1>BIG</h1><img src="picture.png" width=30000>' is not)";
+        QTest::newRow("entities") << "'&lt;b&gt; &amp; &#65;' is not a valid integer value";
+        QTest::newRow("long unbroken") << QString(100000, QLatin1Char('9'));
+        QTest::newRow("long words") << QStringLiteral("word ").repeated(20000);
+    }
+    void messageTextIsPlain() {
+        QFETCH(QString, text);
+        ModalWatcher watcher;
+        QString shown;
+        QString details;
+        QRect place;
+        QRect screen;
+        bool plain = false;
+        watcher.inspect = [&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return true;
+            QTest::qWait(50); // placed once shown
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown = label->text();
+            plain = label->textFormat() == Qt::PlainText;
+            details = box->detailedText();
+            place = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            return true;
+        };
+        ShowFailure(text);
+        QCOMPARE(watcher.seen.size(), 1);
+        QVERIFY(plain);
+        const QString full = WithFullStop(text);
+        // Nothing is lost: the whole text is in the box, or behind its details.
+        QVERIFY(shown == full || (full.startsWith(shown.chopped(1)) && details == full));
+        QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                        .arg(place.x())
+                                                        .arg(place.y())
+                                                        .arg(place.width())
+                                                        .arg(place.height())));
+    }
+};
+
+QTEST_MAIN(TestApplication)
+#include "tst_application.moc"

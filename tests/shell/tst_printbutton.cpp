@@ -1,0 +1,306 @@
+#include "ModalWatcher.h"
+#include "PrintFixture.h"
+#include "WindowFixture.h"
+
+#include "Application.h"
+#include "PrintLayout.h"
+#include "Printing.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace pickora;
+using namespace printfixture;
+
+// Print on the main window, against the private scheduler: what the user sees, and what
+// comes out of the queue.
+class TestPrintButton : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+        PICKORA_REQUIRE_SCHEDULER();
+    }
+
+    void init() {
+        QFile::remove(OutputPdf());
+        QVERIFY(Fixture(QStringLiteral("start")));
+    }
+
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void printsTheHeaderAndTheList() {
+        Window w;
+        QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
+        w.edit("NumberEdit1")->setValue(3);
+        w.edit("NumberEdit2")->setValue(2);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        const QString before = w.memo()->toPlainText();
+        const QStringList listed = w.memo()->displayLines();
+        QCOMPARE(listed.size(), 8);
+
+        ModalWatcher watcher;
+        const QDate today = QDate::currentDate();
+        Window::press(Qt::Key_P, Qt::AltModifier);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Information"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
+        QVERIFY(!watcher.seen[0].busyCursor);
+        QCOMPARE(w.memo()->toPlainText(), before);
+
+        QVERIFY(WaitForOutput());
+        const QList<PdfLine> lines = ReadPdf();
+        const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+        QCOMPARE(lines.size(), 2 + 6);
+        QVERIFY2(lines[0].text.startsWith(QStringLiteral("Printed: %1 at ").arg(date).simplified()),
+                 qPrintable(lines[0].text));
+        QCOMPARE(lines[1].text, QStringLiteral("Your Ballpicks Are:"));
+        QCOMPARE(Texts(lines.mid(2)), Printable(listed));
+
+        // Spacing in device units: an empty line by the character height C, a text line
+        // (a lone space included) by its text height H + 2. The print system may scale the
+        // page to its printable area, so the gaps are compared in proportion.
+        const JobMetrics& job = w.dialog.printing().lastJob();
+        QCOMPARE(job.resolution, 600); // the queue's own default
+        // C is the font's size in the printer's pixels, smaller than the text height.
+        QCOMPARE(job.charHeight, qRound(8 * job.resolution / 72.0));
+        QVERIFY(job.textHeight > job.charHeight);
+        const double text = job.textHeight + 2;
+        const double empty = job.charHeight;
+        const double scale = (lines[3].top - lines[2].top) / text; // points per device unit
+        // On the printer's own paper nothing is scaled.
+        QVERIFY2(qAbs(scale - 72.0 / job.resolution) < 1e-3, qPrintable(QString::number(scale)));
+        const auto gap = [&](int from, int to) {
+            return (lines[to].top - lines[from].top) / scale;
+        };
+        QVERIFY2(qAbs(gap(0, 1) - (text + empty)) < 0.5, qPrintable(QString::number(gap(0, 1))));
+        QVERIFY2(qAbs(gap(1, 2) - (text + empty)) < 0.5, qPrintable(QString::number(gap(1, 2))));
+        for (int i = 2; i < 4; ++i)
+            QVERIFY(qAbs(gap(i, i + 1) - text) < 0.5);
+        // The " " line between the sets takes a text line's height.
+        QVERIFY(qAbs(gap(4, 5) - 2 * text) < 0.5);
+        QCOMPARE(lines.last().page, 1);
+    }
+
+    void longListRunsOverPages() {
+        Window w;
+        w.memo()->setPlainText(Numbered(300));
+        ModalWatcher watcher;
+        QList<QCursor> cursors;
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] {
+            if (w.dialog.printing().busy() && QApplication::overrideCursor())
+                cursors << *QApplication::overrideCursor();
+        });
+        probe.start(0);
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        probe.stop();
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(!cursors.isEmpty());
+        QCOMPARE(cursors.first().shape(), Qt::WaitCursor);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+
+        QVERIFY(WaitForOutput());
+        const QList<PdfLine> lines = ReadPdf();
+        QStringList expected{QStringLiteral("Printed:"), QStringLiteral("Your Ballpicks Are:")};
+        expected << Printable(Numbered(300).split(QLatin1Char('\n')));
+        QStringList texts = Texts(lines);
+        QVERIFY(texts[0].startsWith(QLatin1String("Printed: ")));
+        texts[0] = QStringLiteral("Printed:");
+        QCOMPARE(texts, expected);
+
+        // Lines per page as the layout rules give them for this printer's measures.
+        const JobMetrics& job = w.dialog.printing().lastJob();
+        QVERIFY(job.pages > 1);
+        QCOMPARE(lines.last().page, job.pages);
+        class Heights final : public PageSurface {
+        public:
+            explicit Heights(const JobMetrics& job)
+                : job_(job) {}
+            QList<int> perPage{0};
+            int PageWidth() const override { return 1 << 30; }
+            int PageHeight() const override { return job_.pageHeight; }
+            int CharHeight() const override { return job_.charHeight; }
+            int TextWidth(QStringView) const override { return 1; }
+            int TextHeight(QStringView) const override { return job_.textHeight; }
+            void DrawText(int, int, QStringView) override { ++perPage.last(); }
+            void NewPage() override { perPage << 0; }
+
+        private:
+            const JobMetrics& job_;
+        } predicted(job);
+        TextPrintJob layout(predicted);
+        for (const QString& line :
+             HeaderLines(QStringLiteral("d"), QStringLiteral("t")) + w.memo()->displayLines())
+            layout.WriteLine(line);
+        QList<int> printed(job.pages, 0);
+        for (const auto& line : lines)
+            ++printed[line.page - 1];
+        QCOMPARE(printed, predicted.perPage);
+    }
+
+    void wrappedLinePrintsAsItsDisplayLines() {
+        Window w;
+        QTest::keyClick(w.get("GoBitBtn"), Qt::Key_Return); // six numbers, one line
+        w.memo()->setPlainText(
+            QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44, 1, 3, 6, 9\n \n"));
+        const QStringList listed = w.memo()->displayLines();
+        QVERIFY(listed.size() > 3);
+        ModalWatcher watcher;
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QVERIFY(WaitForOutput());
+        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(listed));
+    }
+
+    void emptyListIsNotPrinted() {
+        Window w;
+        const int jobs = JobsKnown();
+        ModalWatcher watcher;
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Information"));
+        QCOMPARE(watcher.seen[0].text,
+                 QStringLiteral("You must generate some Numbers before Printing!"));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
+        QVERIFY(!watcher.seen[0].busyCursor);
+        QVERIFY(!w.dialog.printing().printer());
+        QCOMPARE(JobsKnown(), jobs);
+
+        // A lone line break is one empty line: the job goes out.
+        w.memo()->setPlainText(QStringLiteral("\n"));
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(WaitForOutput());
+        QCOMPARE(ReadPdf().size(), 2);
+    }
+
+    // A failing print system: an error box, the cursor back, no confirmation, and the next
+    // Print works once the printer is back.
+    void printSystemFailures_data() {
+        QTest::addColumn<QString>("breakIt");
+        QTest::addColumn<QString>("mendIt");
+        QTest::addColumn<QString>("message"); // a regular expression
+        QTest::newRow("no printer installed")
+            << "remove-queue"
+            << "add-queue"
+            << "^There is no default printer currently selected\\.$";
+        QTest::newRow("queue refuses jobs") << "reject"
+                                            << "accept"
+                                            << "not accepting jobs";
+    }
+    void printSystemFailures() {
+        QFETCH(QString, breakIt);
+        QFETCH(QString, mendIt);
+        QFETCH(QString, message);
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("1, 2, 3\n \n"));
+        QVERIFY(Fixture(breakIt));
+        ModalWatcher watcher;
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QVERIFY2(QRegularExpression(message).match(watcher.seen[0].text).hasMatch(),
+                 qPrintable(watcher.seen[0].text));
+        QVERIFY(!watcher.seen[0].busyCursor);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("1, 2, 3\n \n"));
+
+        QVERIFY(Fixture(mendIt));
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(WaitForOutput());
+        QCOMPARE(Texts(ReadPdf()).mid(2), QStringList{QStringLiteral("1, 2, 3")});
+    }
+
+    void schedulerStoppedWhileTheJobIsOpen() {
+        Window w;
+        w.memo()->setPlainText(Numbered(200));
+        ModalWatcher watcher;
+        bool stopped = false;
+        QTimer saboteur;
+        connect(&saboteur, &QTimer::timeout, [&] {
+            if (w.dialog.printing().busy() && !stopped)
+                stopped = Fixture(QStringLiteral("stop"));
+        });
+        saboteur.start(0);
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        saboteur.stop();
+        QVERIFY(stopped);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QVERIFY(watcher.seen[0].text != QLatin1String("Numbers sent to Printer"));
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(!w.dialog.printing().busy());
+
+        QVERIFY(Fixture(QStringLiteral("start")));
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(WaitForOutput());
+        QCOMPARE(ReadPdf().size(), 2 + 200);
+    }
+
+    // While the job is open the window takes input between pages: a second Print is
+    // refused, and Go!, Clear and Close neither crash nor reach the open job.
+    void inputWhileTheJobIsOpen() {
+        Window w;
+        w.memo()->setPlainText(Numbered(800));
+        const QStringList listed = w.memo()->displayLines();
+        ModalWatcher watcher;
+        int step = 0;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            if (!w.dialog.printing().busy())
+                return;
+            switch (step++) {
+            case 0:
+                QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+                break;
+            case 1:
+                QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+                break;
+            case 2:
+                QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
+                break;
+            case 3:
+                QTest::keyClicks(w.memo(), QStringLiteral("typed"));
+                break;
+            case 4:
+                Window::press(Qt::Key_Escape);
+                break;
+            default:
+                break;
+            }
+        });
+        QList<bool> windowShownUnderBox;
+        watcher.inspect = [&](QWidget*) {
+            windowShownUnderBox << w.dialog.isVisible();
+            return true;
+        };
+        user.start(0);
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        user.stop();
+        QVERIFY2(step >= 5, qPrintable(QString::number(step)));
+        // The window stays under its boxes, the confirmation included, and closes after.
+        QCOMPARE(windowShownUnderBox, (QList<bool>{true, true}));
+        QCOMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Printing in progress."));
+        QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
+        // The close asked for during the job comes once it is done.
+        QTRY_VERIFY(!w.dialog.isVisible());
+
+        QVERIFY(WaitForOutput());
+        QStringList texts = Texts(ReadPdf());
+        QCOMPARE(texts.mid(2), Printable(listed));
+    }
+};
+
+QTEST_MAIN(TestPrintButton)
+#include "tst_printbutton.moc"

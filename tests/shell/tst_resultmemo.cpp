@@ -1,0 +1,135 @@
+#include "WindowFixture.h"
+
+#include "Application.h"
+#include "ResultMemo.h"
+
+#include <QPlainTextDocumentLayout>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+using namespace pickora;
+
+namespace {
+
+// The box's own display lines, as its document lays every block out for the screen.
+QStringList LaidOutLines(const ResultMemo& memo) {
+    QStringList lines;
+    QTextDocument* document = memo.document();
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        const QTextLayout* laidOut = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i < laidOut->lineCount(); ++i)
+            lines << text.mid(laidOut->lineAt(i).textStart(), laidOut->lineAt(i).textLength());
+    }
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace
+
+class TestResultMemo : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void lineViewFollowsTheDisplay_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << QStringList{};
+        QTest::newRow("one line break") << "\n" << QStringList{""};
+        QTest::newRow("trailing break not counted") << "a\n \n" << QStringList{"a", " "};
+        QTest::newRow("no trailing break") << "a\nb" << QStringList{"a", "b"};
+        QTest::newRow("empty lines inside") << "\n\nx\n" << QStringList{"", "", "x"};
+    }
+
+    void lineViewFollowsTheDisplay() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        Window w;
+        w.memo()->setPlainText(text);
+        QCOMPARE(w.memo()->displayLines(), lines);
+        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+    }
+
+    void wrappedLineCountsAsItsDisplayLines() {
+        Window w;
+        const QString set = QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44");
+        w.memo()->setPlainText(set + QStringLiteral("\n \n"));
+        const QStringList lines = w.memo()->displayLines();
+        QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('|'))));
+        QCOMPARE(lines.constLast(), QStringLiteral(" "));
+        QCOMPARE(lines.mid(0, lines.size() - 1).join(QString()), set);
+        for (const QString& line : lines.mid(0, lines.size() - 1))
+            QVERIFY(w.memo()->fontMetrics().horizontalAdvance(line.trimmed()) <=
+                    w.memo()->viewport()->width());
+        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+        // Appended lines go on a line of their own after the last one.
+        w.memo()->AppendLines("next\n");
+        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("next"));
+        w.memo()->setPlainText(QStringLiteral("no break"));
+        w.memo()->AppendLines("next\n");
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("no break\nnext\n"));
+    }
+
+    // The line view that printing reads without laying the whole list out gives exactly the
+    // lines the box shows.
+    void lineViewIsWhatTheBoxShows_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("designed width") << 105;
+        QTest::newRow("wide") << 400;
+    }
+    void lineViewIsWhatTheBoxShows() {
+        QFETCH(int, width);
+        ResultMemo memo;
+        memo.resize(width, 145);
+        memo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&memo));
+        const QStringList mixed{
+            "5, 19, 23, 31, 40, 47",
+            "5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44, 1, 3, 6, 9, 11, 12, 13, 15, 16",
+            "",
+            " ",
+            "47",
+            "a\tb\tc\td\te\tf\tg",
+            "Ziehung über Größe und Maß, Lösung Nr. 12 für Jürgen",
+            "\u0644\u0648\u062a\u0648 \u0633\u062d\u0628 "
+            "\u0627\u0644\u0623\u0631\u0642\u0627\u0645 "
+            "\u0627\u0644\u0641\u0627\u0626\u0632\u0629 \u0627\u0644\u064a\u0648\u0645",
+            "\u62bd\u9009\u53f7\u7801\u5f69\u7968\u62bd\u9009\u53f7\u7801\u5f69\u7968\u62bd\u9009",
+            "x\u00a0y\u00a0z\u00a0nonbreaking\u00a0spaces\u00a0all\u00a0the\u00a0way\u00a0along",
+            QString(300, QLatin1Char('8')),
+            "trailing spaces                                                      ",
+            "soft\u2028break inside a line",
+            "\U0001F3B1 ball \U0001F3B1 ball \U0001F3B1 ball \U0001F3B1 ball",
+            " ",
+        };
+        memo.setPlainText(mixed.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        const QStringList shown = LaidOutLines(memo);
+        QVERIFY(shown.size() > mixed.size()); // some lines wrap
+        QCOMPARE(memo.displayLines(), shown);
+        QCOMPARE(memo.displayLineCount(), shown.size());
+    }
+
+    // The snapshot is the text as it was: later edits do not reach it.
+    void snapshotKeepsTheListAsItWas() {
+        ResultMemo memo;
+        memo.setPlainText(QStringLiteral("1, 2, 3\n \n"));
+        const ListSnapshot before = memo.snapshot();
+        memo.clear();
+        memo.setPlainText(QStringLiteral("changed"));
+        QStringList lines;
+        ForEachDisplayLine(before, [&lines](QStringView line) { lines << line.toString(); });
+        QCOMPARE(lines, (QStringList{"1, 2, 3", " "}));
+    }
+};
+
+QTEST_MAIN(TestResultMemo)
+#include "tst_resultmemo.moc"
