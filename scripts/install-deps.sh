@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
         desktop-file-utils dpkg-dev file
+        xvfb openbox x11-utils xdotool
     )
 fi
 

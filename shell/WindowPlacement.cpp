@@ -18,16 +18,16 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
     if (placed_)
         return false;
     if (watched == &window_) {
+        // Exposes go to the native window, which exists once the widget is shown. Only its
+        // events come after the window manager's new frame is known: the widget hears of a
+        // restore before that.
         if (event->type() == QEvent::Show && !watchingWindow_) {
-            // Exposes go to the native window, which exists once the widget is shown.
             if (QWindow* native = window_.windowHandle()) {
                 native->installEventFilter(this);
                 watchingWindow_ = true;
             }
-        } else if (event->type() == QEvent::WindowStateChange) {
-            placeIfDue();
         }
-    } else if (event->type() == QEvent::Expose) {
+    } else if (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange) {
         placeIfDue();
     }
     return false;
@@ -39,17 +39,19 @@ void WindowPlacement::placeIfDue() {
         return;
     if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    placed_ = true;
-    const QMargins frame = native->frameMargins();
-    if (outerSize_)
-        window_.resize(outerSize_->shrunkBy(frame));
     const QScreen* screen = window_.screen();
     if (!screen)
         return;
+    placed_ = true;
+    // The client area's place follows from the frame as read here, not from the widget's
+    // own idea of its frame, which may be older.
+    const QMargins frame = native->frameMargins();
+    const QSize client = outerSize_ ? outerSize_->shrunkBy(frame) : window_.size();
+    const QSize outer = client.grownBy(frame);
     const QRect area = screen->availableGeometry();
-    const QSize outer = window_.size().grownBy(frame);
-    window_.move(area.x() + (area.width() - outer.width()) / 2,
-                 area.y() + (area.height() - outer.height()) / 2);
+    const QPoint frameTopLeft(area.x() + (area.width() - outer.width()) / 2,
+                              area.y() + (area.height() - outer.height()) / 2);
+    window_.setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), client));
 }
 
 } // namespace pickora

@@ -1,0 +1,131 @@
+// The main window's placement on a real X server with a window manager, which the offscreen
+// platform cannot show: the frame comes a moment after the window is shown.
+
+#include "Application.h"
+#include "PickoraDialog.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+using namespace pickora;
+
+namespace {
+
+QString Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int Field(const QString& info, const char* name) {
+    const QRegularExpression field(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
+    return field.match(info).captured(1).toInt();
+}
+
+// The window manager's frame around a window, as the X server has it.
+QRect FrameOf(const QWidget& window) {
+    const QString id = QString::number(window.winId());
+    const QString tree = Run(QStringLiteral("xwininfo"), {"-tree", "-id", id});
+    const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)"))
+                               .match(tree)
+                               .captured(1);
+    const QString info = Run(QStringLiteral("xwininfo"), {"-id", parent});
+    return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
+            Field(info, "Width"), Field(info, "Height")};
+}
+
+QRect Centred(const QWidget& window) {
+    const QRect screen = window.screen()->availableGeometry();
+    const QSize outer = TPickoraDialog::OuterSize;
+    return {screen.x() + (screen.width() - outer.width()) / 2,
+            screen.y() + (screen.height() - outer.height()) / 2, outer.width(), outer.height()};
+}
+
+} // namespace
+
+class TestPlacement : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    }
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+    void everyStartIsCentredAtTheDesignedSize() {
+        for (int start = 1; start <= 20; ++start) {
+            TPickoraDialog window;
+            window.show();
+            QTRY_VERIFY(window.placement().placed());
+            QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+            // And it stays there.
+            QTest::qWait(100);
+            QCOMPARE(FrameOf(window), Centred(window));
+        }
+    }
+
+    void maximisedStartRestoresToTheDesignedSize() {
+        TPickoraDialog window;
+        window.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.isMaximized());
+        QVERIFY(!window.placement().placed());
+        window.showNormal();
+        QTRY_VERIFY(window.placement().placed());
+        QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+    }
+
+    void windowMovedByTheUserStaysWhereItWasPut() {
+        TPickoraDialog window;
+        window.show();
+        QTRY_VERIFY(window.placement().placed());
+        QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+        // Within the first second, as a user drags it by its title bar.
+        Run(QStringLiteral("xdotool"), {"windowmove", QString::number(window.winId()), "40", "60"});
+        QTRY_VERIFY_WITH_TIMEOUT(FrameOf(window).topLeft() != Centred(window).topLeft(), 3000);
+        const QRect moved = FrameOf(window);
+        QTest::qWait(1500);
+        QCOMPARE(FrameOf(window), moved);
+        QCOMPARE(moved.size(), TPickoraDialog::OuterSize);
+    }
+
+    void taskBarTextIsTheApplicationTitle() {
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString id = QString::number(window.winId());
+        const QString names =
+            Run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_ICON_NAME", "_NET_WM_NAME"});
+        QVERIFY2(names.contains(QLatin1String("_NET_WM_ICON_NAME(UTF8_STRING) = \"Ballpicks\"")),
+                 qPrintable(names));
+        QVERIFY2(names.contains(QLatin1String("_NET_WM_NAME(UTF8_STRING) = \"Pickora\"")),
+                 qPrintable(names));
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The fixture's X server; without one the test cannot run.
+    QFile display(qEnvironmentVariable("PICKORA_X11_DIR") + QStringLiteral("/display"));
+    if (!display.open(QIODevice::ReadOnly)) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            qCritical("no X server: run this test through ctest, which starts one");
+            return 1;
+        }
+        qInfo("no X server: run this test through ctest, which starts one; skipped");
+        return 0;
+    }
+    qputenv("DISPLAY", display.readAll().trimmed());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    TestPlacement test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_placement.moc"
