@@ -6,18 +6,26 @@ res=$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-for size in 16 24 32 48 64 128 256; do
+# The sizes are the build's one list (PICKORA_ICON_SIZES in resources/CMakeLists.txt).
+read -r -a sizes < <(sed -n 's/^set(PICKORA_ICON_SIZES \([0-9 ]*\))$/\1/p' "$res/CMakeLists.txt")
+icons=()
+for size in "${sizes[@]}"; do
     rsvg-convert -w "$size" -h "$size" "$res/source/pickora.svg" -o "$res/icons/pickora-$size.png"
+    icons+=("$res/icons/pickora-$size.png")
 done
-convert "$res"/icons/pickora-{16,24,32,48,64,128,256}.png "$res/icons/pickora.ico"
+convert "${icons[@]}" "$res/icons/pickora.ico"
 
-# Each glyph is one bitmap: the normal image on the left, the disabled one on the right.
+# Each glyph is one bitmap: the normal image on the left, the disabled one on the right; the
+# @2x strip is for screens of twice the density.
 for glyph in go:18 print:16 clear:16 about:20; do
     name=${glyph%%:*}
-    size=${glyph##*:}
-    rsvg-convert -w "$size" -h "$size" "$res/source/$name.svg" -o "$tmp/$name.png"
-    convert "$tmp/$name.png" -colorspace Gray -level -40%,130% \
-        -channel A -evaluate multiply 0.55 +channel "$tmp/$name-disabled.png"
-    convert "$tmp/$name.png" "$tmp/$name-disabled.png" -background none +append +repage \
-        -define png:color-type=6 "$res/glyphs/$name.png"
+    for scale in 1 2; do
+        size=$((${glyph##*:} * scale))
+        suffix=$([[ $scale == 2 ]] && echo "@2x" || true)
+        rsvg-convert -w "$size" -h "$size" "$res/source/$name.svg" -o "$tmp/$name.png"
+        convert "$tmp/$name.png" -colorspace Gray -level -40%,130% \
+            -channel A -evaluate multiply 0.55 +channel "$tmp/$name-disabled.png"
+        convert "$tmp/$name.png" "$tmp/$name-disabled.png" -background none +append +repage \
+            -define png:color-type=6 "$res/glyphs/$name$suffix.png"
+    done
 done

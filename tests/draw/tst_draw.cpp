@@ -112,7 +112,8 @@ private slots:
                 bool ok = false;
                 values.push_back(text.toInt(&ok));
                 QVERIFY2(ok && text == QString::number(values.back()), qPrintable(text));
-                QVERIFY(values.back() >= 1 && values.back() <= 48);
+                QVERIFY(values.back() >= 1);
+                QVERIFY(values.back() <= 48);
             }
             QCOMPARE(std::set<int>(values.begin(), values.end()).size(), values.size());
             if (sorted) {

@@ -26,6 +26,24 @@ private slots:
         QVERIFY(GlyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
     }
 
+    // On a screen of twice the density the glyph is drawn from its own bitmap, not scaled up.
+    void glyphsAreSharpAtTwiceTheDensity_data() {
+        QTest::addColumn<QString>("glyph");
+        QTest::addColumn<int>("size");
+        QTest::newRow("Go!") << "go" << 18;
+        QTest::newRow("Print") << "print" << 16;
+        QTest::newRow("Clear") << "clear" << 16;
+        QTest::newRow("About") << "about" << 20;
+    }
+    void glyphsAreSharpAtTwiceTheDensity() {
+        QFETCH(QString, glyph);
+        QFETCH(int, size);
+        const QIcon icon = GlyphIcon(QStringLiteral(":/pickora/glyphs/%1.png").arg(glyph));
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        QVERIFY(icon.availableSizes().contains(QSize(2 * size, 2 * size)));
+        QVERIFY(icon.availableSizes(QIcon::Disabled).contains(QSize(2 * size, 2 * size)));
+    }
+
     void programIconHasTheDesktopSizes() {
         const QIcon icon = ProgramIcon();
         for (const int size : {16, 24, 32, 48, 64, 128, 256})

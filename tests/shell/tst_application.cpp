@@ -98,7 +98,12 @@ private slots:
         QVERIFY(plain);
         const QString full = WithFullStop(text);
         // Nothing is lost: the whole text is in the box, or behind its details.
-        QVERIFY(shown == full || (full.startsWith(shown.chopped(1)) && details == full));
+        if (details.isEmpty()) {
+            QCOMPARE(shown, full);
+        } else {
+            QCOMPARE(details, full);
+            QVERIFY(full.startsWith(shown.chopped(1))); // an elided start
+        }
         QVERIFY2(screen.contains(place), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                         .arg(place.x())
                                                         .arg(place.y())

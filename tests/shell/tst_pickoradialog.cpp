@@ -184,8 +184,8 @@ private slots:
         QVERIFY(normal != disabled);
         // The disabled half is grey.
         const QColor centre = disabled.pixelColor(size / 2, size / 2);
-        QVERIFY(qAbs(centre.red() - centre.green()) <= 2 &&
-                qAbs(centre.green() - centre.blue()) <= 2);
+        QVERIFY(qAbs(centre.red() - centre.green()) <= 2);
+        QVERIFY(qAbs(centre.green() - centre.blue()) <= 2);
     }
 
     void windowShowsTheProgramIcon() {
@@ -287,7 +287,8 @@ private slots:
         QVERIFY(spoken);
         QCOMPARE(spoken->text(QAccessible::Name), name);
         QCOMPARE(int(spoken->role()), role);
-        QVERIFY(spoken->state().focusable || role == QAccessible::SpinBox);
+        // Everything but the spin controls, which are never tab stops, takes the focus.
+        QCOMPARE(bool(spoken->state().focusable), role != QAccessible::SpinBox);
     }
 
     void numberBoxesSpeakTheirValues() {
