@@ -1,0 +1,410 @@
+// Pickora's speed and memory, each case beside its floor measured in the same run: the
+// machines are shared and noisy, so only the ratios hold. Run without arguments it runs every
+// case, each side in a fresh process of its own (so peak memory is that side's alone),
+// alternating ours and the floor, and prints the table. One side alone:
+//   pickora_bench <case> <ours|floor>      prints "seconds peak_kb extra..."
+
+#include "Application.h"
+#include "NumberEdit.h"
+#include "PickoraDialog.h"
+#include "PrintLayout.h"
+#include "PrinterSurface.h"
+#include "ResultList.h"
+#include "ResultMemo.h"
+#include "LineView.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+using namespace pickora;
+
+namespace {
+
+constexpr int LargestSets = 32767;
+
+long StatusKb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+long RssKb() {
+    return StatusKb("VmRSS:");
+}
+long PeakKb() {
+    return StatusKb("VmHWM:");
+}
+
+void Show(QWidget& widget) {
+    widget.show();
+    if (!QTest::qWaitForWindowExposed(&widget))
+        qFatal("the window was not shown");
+}
+
+// Until every pending event is handled and the widget has painted.
+void Settle(QWidget& widget) {
+    widget.repaint();
+    QCoreApplication::processEvents();
+}
+
+// The text a draw of the largest list writes, with numbers from a fixed seed.
+QString LargestListText(bool vertically) {
+    std::mt19937 engine(2026);
+    std::string text;
+    NumberSlots numbers{};
+    for (int s = 0; s < LargestSets; ++s) {
+        for (int i = 0; i < 48; ++i)
+            numbers[static_cast<std::size_t>(i)] = i + 1;
+        std::shuffle(numbers.begin(), numbers.begin() + 48, engine);
+        FormatSet(text, 48, numbers, vertically);
+    }
+    return QString::fromStdString(text);
+}
+
+struct Window {
+    TPickoraDialog dialog;
+    Window() {
+        Show(dialog);
+    }
+    template <class T = QWidget> T* get(const char* name) {
+        return dialog.findChild<T*>(QLatin1String(name));
+    }
+    void set(int numbers, int sets, bool vertically) {
+        get<NumberEdit>("NumberEdit1")->setValue(numbers);
+        get<NumberEdit>("NumberEdit2")->setValue(sets);
+        get<QRadioButton>(vertically ? "DisplayVerticallyRadioButton"
+                                     : "DisplayHorizontallyRadioButton")
+            ->setChecked(true);
+    }
+    // One press of Go!, to the window painted again.
+    double press() {
+        QElapsedTimer timer;
+        timer.start();
+        get<QPushButton>("GoBitBtn")->click();
+        Settle(dialog);
+        return timer.nsecsElapsed() / 1e9;
+    }
+};
+
+// A bare text box set up as the list is.
+struct BareList {
+    QPlainTextEdit edit;
+    BareList() {
+        edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit.resize(105, 145);
+        Show(edit);
+    }
+};
+
+// Case 2: Go! for the largest list, against one setPlainText of the same text.
+QString LargestDraw(bool vertically, bool ours) {
+    double seconds = 0;
+    long before = 0;
+    if (ours) {
+        Window w;
+        w.set(48, LargestSets, vertically);
+        before = RssKb();
+        seconds = w.press();
+    } else {
+        BareList list;
+        const QString text = LargestListText(vertically);
+        before = RssKb();
+        QElapsedTimer timer;
+        timer.start();
+        list.edit.setPlainText(text);
+        Settle(list.edit);
+        seconds = timer.nsecsElapsed() / 1e9;
+    }
+    return QStringLiteral("%1 %2 %3").arg(seconds).arg(PeakKb()).arg(before);
+}
+
+// Case 3: the line view of a list, against the box laying out every block.
+QString LineView(bool vertically) {
+    ResultMemo memo;
+    memo.resize(105, 145);
+    Show(memo);
+    memo.setPlainText(LargestListText(vertically));
+    Settle(memo);
+    const long start = RssKb();
+    QElapsedTimer timer;
+    timer.start();
+    qsizetype lines = 0;
+    ForEachDisplayLine(memo.snapshot(), [&lines](QStringView) { ++lines; });
+    const double ours = timer.nsecsElapsed() / 1e9;
+    const long oursKept = RssKb() - start;
+
+    const long floorStart = RssKb();
+    timer.restart();
+    qsizetype floorLines = 0;
+    auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout());
+    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next()) {
+        layout->ensureBlockLayout(block);
+        floorLines += block.layout()->lineCount();
+    }
+    const double floor = timer.nsecsElapsed() / 1e9;
+    const long floorKept = RssKb() - floorStart;
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(ours)
+        .arg(floor)
+        .arg(oursKept)
+        .arg(floorKept)
+        .arg(lines)
+        .arg(floorLines);
+}
+
+// Case 4: the print-out of the largest vertical list into a 600 dpi PDF printer, through our
+// job (line view, layout rules, printer surface), against plain drawText at a fixed step.
+QString PrintOut(bool ours) {
+    QTemporaryDir dir;
+    ResultMemo memo;
+    memo.resize(105, 145);
+    Show(memo);
+    memo.setPlainText(LargestListText(true));
+    Settle(memo);
+    const long before = RssKb();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
+    printer.setResolution(600);
+    QElapsedTimer timer;
+    timer.start();
+    QPainter painter(&printer);
+    painter.setFont(QFont(memo.font(), &printer));
+    int pages = 1;
+    if (ours) {
+        const ListSnapshot list = memo.snapshot();
+        PrinterSurface surface(printer, painter, [&pages] {
+            ++pages;
+            QCoreApplication::processEvents();
+        });
+        TextPrintJob job(surface);
+        for (const QString& line : HeaderLines(QStringLiteral("d"), QStringLiteral("t")))
+            job.WriteLine(line);
+        ForEachDisplayLine(list, [&job](QStringView line) { job.WriteLine(line); });
+    } else {
+        const QStringList lines = memo.toPlainText().split(QLatin1Char('\n'));
+        const QFontMetrics metrics(painter.font(), &printer);
+        const int step = metrics.height() + 2;
+        int y = 0;
+        for (const QString& line : lines) {
+            if (y + 2 * step > printer.height()) {
+                printer.newPage();
+                ++pages;
+                QCoreApplication::processEvents();
+                y = 0;
+            }
+            painter.drawText(QPoint(0, y + metrics.ascent()), line);
+            y += step;
+        }
+    }
+    painter.end();
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
+}
+
+// Case 5: start-up to the first paint, and the memory once idle.
+QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
+    std::unique_ptr<QWidget> window;
+    if (ours) {
+        window = std::make_unique<TPickoraDialog>();
+    } else {
+        // A bare dialog with as many plain widgets as the window has controls.
+        auto dialog = std::make_unique<QDialog>();
+        dialog->resize(495, 218);
+        for (int i = 0; i < 21; ++i) {
+            auto* label = new QLabel(QStringLiteral("Control %1").arg(i), dialog.get());
+            label->setGeometry(8 + (i % 4) * 120, 8 + (i / 4) * 30, 110, 25);
+        }
+        window = std::move(dialog);
+    }
+    struct FirstPaint final : QObject {
+        double at = 0;
+        const QElapsedTimer* clock = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint && at == 0)
+                at = clock->nsecsElapsed() / 1e9;
+            return false;
+        }
+    } firstPaint;
+    firstPaint.clock = &sinceStart;
+    window->installEventFilter(&firstPaint);
+    window->show();
+    while (firstPaint.at == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QTest::qWait(500);
+    return QStringLiteral("%1 %2 %3").arg(firstPaint.at).arg(RssKb()).arg(PeakKb());
+}
+
+// --- the driver: every case, each side in processes of its own, and the table.
+
+QStringList RunSide(const QStringList& arguments) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    child.waitForFinished(-1);
+    return QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+}
+
+double Median(QList<double> values) {
+    std::sort(values.begin(), values.end());
+    const auto n = values.size();
+    return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
+}
+
+void Row(const char* work, double ours, double floor, const QString& goal, const QString& memory) {
+    std::printf("| %-42s | %10.4f s | %10.4f s | %6.2fx | %-18s | %-34s |\n", work, ours, floor,
+                floor > 0 ? ours / floor : 0.0, qPrintable(goal), qPrintable(memory));
+    std::fflush(stdout);
+}
+
+int RunAll(int rounds) {
+    std::printf("| %-42s | %12s | %12s | %7s | %-18s | %-34s |\n", "work", "ours (median)",
+                "floor (median)", "ratio", "goal", "memory");
+    std::printf("|%s|\n", QByteArray(145, '-').constData());
+
+    {
+        // Case 1, in this process: presses of Go! against one frame.
+        Window w;
+        double perSetSmall = 0;
+        for (auto [numbers, sets] : {std::pair{6, 1}, std::pair{6, 10}, std::pair{48, 100}}) {
+            w.set(numbers, sets, false);
+            QList<double> times;
+            for (int i = 0; i < 50; ++i)
+                times << w.press();
+            const double median = Median(times);
+            const double perSet = median / sets;
+            if (sets == 10)
+                perSetSmall = perSet;
+            const QString name = QStringLiteral("Go! %1 x %2").arg(numbers).arg(sets);
+            Row(qPrintable(name), median, 0.016, QStringLiteral("< 1 frame"),
+                QStringLiteral("%1 us per set%2")
+                    .arg(perSet * 1e6, 0, 'f', 1)
+                    .arg(sets == 100 ? QStringLiteral(" (%1x of 6x10's)")
+                                           .arg(perSet / perSetSmall * 6.0 / 48.0, 0, 'f', 2)
+                                     : QString()));
+        }
+    }
+    for (const bool vertically : {true, false}) {
+        QList<double> ours, floor, oursPeak, floorPeak;
+        for (int i = 0; i < rounds; ++i) {
+            const QString how = vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+            const QStringList a = RunSide({QStringLiteral("draw"), how, QStringLiteral("ours")});
+            const QStringList b = RunSide({QStringLiteral("draw"), how, QStringLiteral("floor")});
+            ours << a.value(0).toDouble();
+            oursPeak << a.value(1).toDouble() / 1024;
+            floor << b.value(0).toDouble();
+            floorPeak << b.value(1).toDouble() / 1024;
+        }
+        Row(vertically ? "Go! 48 x 32767, vertical" : "Go! 48 x 32767, horizontal", Median(ours),
+            Median(floor), QStringLiteral("<= 1.0x, mem <= 1x"),
+            QStringLiteral("peak %1 MB vs %2 MB (%3x)")
+                .arg(Median(oursPeak), 0, 'f', 0)
+                .arg(Median(floorPeak), 0, 'f', 0)
+                .arg(Median(oursPeak) / Median(floorPeak), 0, 'f', 2));
+    }
+    for (const bool vertically : {true, false}) {
+        QList<double> ours, floor, oursKept, floorKept;
+        QString lines;
+        for (int i = 0; i < rounds; ++i) {
+            const QStringList r = RunSide(
+                {QStringLiteral("lineview"),
+                 vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal")});
+            ours << r.value(0).toDouble();
+            floor << r.value(1).toDouble();
+            oursKept << r.value(2).toDouble() / 1024;
+            floorKept << r.value(3).toDouble() / 1024;
+            lines = r.value(4) == r.value(5) ? r.value(4) : r.value(4) + "!=" + r.value(5);
+        }
+        Row(vertically ? "line view, vertical list" : "line view, horizontal list", Median(ours),
+            Median(floor), QStringLiteral("<= 0.2x, none kept"),
+            QStringLiteral("kept %1 MB vs %2 MB; %3 lines")
+                .arg(Median(oursKept), 0, 'f', 0)
+                .arg(Median(floorKept), 0, 'f', 0)
+                .arg(lines));
+    }
+    {
+        QList<double> ours, floor, oursPeak, floorPeak, pages;
+        for (int i = 0; i < rounds; ++i) {
+            const QStringList a = RunSide({QStringLiteral("print"), QStringLiteral("ours")});
+            const QStringList b = RunSide({QStringLiteral("print"), QStringLiteral("floor")});
+            ours << a.value(0).toDouble();
+            oursPeak << (a.value(1).toDouble() - a.value(2).toDouble()) / 1024;
+            floor << b.value(0).toDouble();
+            floorPeak << (b.value(1).toDouble() - b.value(2).toDouble()) / 1024;
+            pages << a.value(3).toDouble();
+        }
+        Row("print-out, largest vertical list", Median(ours), Median(floor),
+            QStringLiteral("<= 1.3x, +100 MB"),
+            QStringLiteral("+%1 MB vs +%2 MB; %3 pages/s")
+                .arg(Median(oursPeak), 0, 'f', 0)
+                .arg(Median(floorPeak), 0, 'f', 0)
+                .arg(Median(pages) / Median(ours), 0, 'f', 0));
+    }
+    {
+        QList<double> ours, floor, oursIdle, floorIdle;
+        for (int i = 0; i < 2 * rounds + 1; ++i) {
+            const QStringList a = RunSide({QStringLiteral("startup"), QStringLiteral("ours")});
+            const QStringList b = RunSide({QStringLiteral("startup"), QStringLiteral("floor")});
+            ours << a.value(0).toDouble();
+            oursIdle << a.value(2).toDouble() / 1024;
+            floor << b.value(0).toDouble();
+            floorIdle << b.value(2).toDouble() / 1024;
+        }
+        Row("start-up to first paint", Median(ours), Median(floor),
+            QStringLiteral("<= 1.5x, mem <= 1.3x"),
+            QStringLiteral("peak %1 MB vs %2 MB (%3x)")
+                .arg(Median(oursIdle), 0, 'f', 1)
+                .arg(Median(floorIdle), 0, 'f', 1)
+                .arg(Median(oursIdle) / Median(floorIdle), 0, 'f', 2));
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
+                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    const QString what = args.value(0);
+    QString result;
+    if (what == QLatin1String("draw"))
+        result = LargestDraw(args.value(1) == QLatin1String("vertical"),
+                             args.value(2) == QLatin1String("ours"));
+    else if (what == QLatin1String("lineview"))
+        result = LineView(args.value(1) == QLatin1String("vertical"));
+    else if (what == QLatin1String("print"))
+        result = PrintOut(args.value(1) == QLatin1String("ours"));
+    else if (what == QLatin1String("startup"))
+        result = StartUp(args.value(1) == QLatin1String("ours"), sinceStart);
+    else
+        return RunAll(what.isEmpty() ? 3 : what.toInt());
+    std::printf("%s\n", qPrintable(result));
+    return 0;
+}
