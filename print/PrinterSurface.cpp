@@ -3,12 +3,12 @@
 #include "Failure.h"
 
 #include <QFontInfo>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 namespace pickora {
 
-PrinterSurface::PrinterSurface(QPrinter& printer, QPainter& painter, PageHandedOn onPage)
+PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage)
     : printer_(printer)
     , painter_(painter)
     , metrics_(painter.font(), &printer)

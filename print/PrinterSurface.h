@@ -7,17 +7,17 @@
 #include <functional>
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace pickora {
 
-// Draws a print-out's text on a printer through a painter that is open on it.
+// Draws a print-out's text on a printer (or its PDF) through a painter that is open on it.
 class PrinterSurface final : public PageSurface {
 public:
     using PageHandedOn = std::function<void()>;
 
     // onPage runs each time a finished page is handed on.
-    PrinterSurface(QPrinter& printer, QPainter& painter, PageHandedOn onPage);
+    PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage);
 
     int PageWidth() const override { return width_; }
     int PageHeight() const override { return height_; }
@@ -31,7 +31,7 @@ public:
     int pages() const { return pages_; }
 
 private:
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     QPainter& painter_;
     QFontMetrics metrics_;
     PageHandedOn onPage_;

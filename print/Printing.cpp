@@ -3,15 +3,18 @@
 #include "Failure.h"
 
 #include <QDir>
-#include <QFontMetrics>
+#include <QFileInfo>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QScopedValueRollback>
 #include <QTemporaryFile>
 
 #ifdef PICKORA_USE_CUPS
-#include <cups/cups.h>
+#include "PrintSystem.h"
+
+#include <QPdfWriter>
+#else
+#include <QPrinter>
+#include <QPrinterInfo>
 #endif
 
 namespace pickora {
@@ -21,15 +24,17 @@ namespace {
 const char* const NoDefaultPrinter = "There is no default printer currently selected";
 const char* const PrinterNotValid = "Printer selected is not valid";
 
-// Abandons a job that is still open when it goes out of scope, so the next job can start.
+// Ends a painter still open on a job when it goes out of scope, so the next job can start;
+// abandon() drops what the job had drawn.
 class OpenJob {
 public:
-    OpenJob(QPrinter& printer, QPainter& painter)
-        : printer_(printer)
-        , painter_(painter) {}
+    OpenJob(QPainter& painter, std::function<void()> abandon)
+        : painter_(painter)
+        , abandon_(std::move(abandon)) {}
     ~OpenJob() {
         if (painter_.isActive()) {
-            printer_.abort();
+            if (abandon_)
+                abandon_();
             painter_.end();
         }
     }
@@ -37,45 +42,54 @@ public:
     OpenJob& operator=(const OpenJob&) = delete;
 
 private:
-    QPrinter& printer_;
     QPainter& painter_;
+    std::function<void()> abandon_;
 };
 
+// Writes the header and the list on a device the painter is open on.
+JobMetrics WriteOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
+                    const QColor& colour, const std::function<PrintContent()>& content,
+                    const Printing::PageHandedOn& onPage) {
+    painter.setFont(QFont(font, &device));
+    painter.setPen(colour);
+    PrinterSurface surface(device, painter, onPage);
+    JobMetrics metrics{device.logicalDpiY(), surface.PageWidth(),    surface.PageHeight(),
+                       surface.CharHeight(), surface.TextHeight({}), 0};
+    TextPrintJob text(surface);
+    const PrintContent what = content();
+    for (const QString& line : what.header)
+        text.WriteLine(line);
+    // The list's lines are laid out as they are written: the print-out is never held whole.
+    ForEachDisplayLine(what.list, [&text](QStringView line) { text.WriteLine(line); });
+    metrics.pages = surface.pages();
+    return metrics;
+}
+
 #ifdef PICKORA_USE_CUPS
-// The printer's default resolution in dots per inch, as the print system states it; 0 when
-// it states none.
-int DefaultResolution(const QString& name) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.toUtf8().constData(), nullptr);
-    if (!dest)
-        return 0;
-    int dpi = 0;
-    if (cups_dinfo_t* info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest)) {
-        if (ipp_attribute_t* attribute =
-                cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
-            ipp_res_t units = IPP_RES_PER_INCH;
-            int vertical = 0;
-            const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
-            dpi = units == IPP_RES_PER_CM ? static_cast<int>(horizontal * 2.54 + 0.5) : horizontal;
-        }
-        cupsFreeDestInfo(info);
-    }
-    cupsFreeDests(1, dest);
-    return dpi;
+// The platform's temporary folder, when it is one that can take the print file.
+QString TemporaryFolder() {
+    // Qt gives no path at all for a TMPDIR that does not exist.
+    QString path = QDir::tempPath();
+    if (path.isEmpty())
+        path = qEnvironmentVariable("TMPDIR");
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isDir() || !folder.isWritable())
+        throw Failure("Cannot make the print file: the temporary folder " +
+                      QDir::toNativeSeparators(path).toStdString() + " cannot be written to");
+    return folder.absoluteFilePath();
 }
 #endif
 
 } // namespace
 
-QString Printing::FindPrinter() {
+QString Printing::FindPrinter(PrintSystem* system) {
     if (printer_)
         return *printer_;
     QString name;
 #ifdef PICKORA_USE_CUPS
-    if (cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr)) {
-        name = QString::fromUtf8(dest->name);
-        cupsFreeDests(1, dest);
-    }
+    name = system->DefaultPrinter().value_or(QString());
 #else
+    Q_UNUSED(system);
     name = QPrinterInfo::defaultPrinterName();
     if (!QPrinterInfo::availablePrinterNames().contains(name))
         name.clear();
@@ -91,56 +105,50 @@ void Printing::Print(const QFont& font, const QColor& colour,
     if (busy_)
         throw Failure("Printing in progress");
     const QScopedValueRollback busy(busy_, true);
-    const QString name = FindPrinter();
-
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    QPrinter printer(info, QPrinter::HighResolution);
-    // Qt starts from the locale's paper, not the printer's own.
-    if (!info.isNull() && info.defaultPageSize().isValid())
-        printer.setPageSize(info.defaultPageSize());
-    printer.setDocName(QString());
 #ifdef PICKORA_USE_CUPS
-    // Qt's CUPS engine hands the job over inside QPainter::end() and drops the answer, so a
-    // refused job would look printed. Render to a PDF with the printer's own page layout and
-    // resolution, and submit it here, where the answer can be read.
-    const QPageLayout layout = printer.pageLayout();
-    const int stated = DefaultResolution(name);
-    const int resolution = stated > 0 ? stated : printer.resolution();
-    QTemporaryFile pdf(QDir::temp().filePath(QStringLiteral("pickora-XXXXXX.pdf")));
+    // Rendered to a PDF with the printer's own paper and resolution, and handed to the print
+    // system here, where its answer can be read and its silence timed.
+    PrintSystem system;
+    const QString name = FindPrinter(&system);
+    PrinterSettings settings;
+    try {
+        settings = system.Settings(name);
+    } catch (const Failure&) {
+        printer_.reset(); // the next job looks for the default printer again
+        throw;
+    }
+    QTemporaryFile pdf(TemporaryFolder() + QStringLiteral("/pickora-XXXXXX.pdf"));
     if (!pdf.open())
         throw Failure("Cannot make the print file: " + pdf.errorString().toStdString());
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf.fileName());
-    printer.setResolution(resolution);
-    printer.setPageLayout(layout);
+    QPdfWriter device(&pdf);
+    device.setTitle(QString());
+    device.setResolution(settings.resolution > 0 ? settings.resolution : 600);
+    if (settings.layout.isValid())
+        device.setPageLayout(settings.layout);
+    const std::function<void()> abandon;
+#else
+    const QString name = FindPrinter(nullptr);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    QPrinter device(info, QPrinter::HighResolution);
+    // Qt starts from the locale's paper, not the printer's own.
+    if (!info.isNull() && info.defaultPageSize().isValid())
+        device.setPageSize(info.defaultPageSize());
+    device.setDocName(QString());
+    const std::function<void()> abandon = [&device] { device.abort(); };
 #endif
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&device))
         throw Failure(PrinterNotValid);
-    const OpenJob job(printer, painter);
-    painter.setFont(QFont(font, &printer));
-    painter.setPen(colour);
-
-    PrinterSurface surface(printer, painter, onPage);
-    lastJob_ = {printer.resolution(), surface.PageWidth(),    surface.PageHeight(),
-                surface.CharHeight(), surface.TextHeight({}), 0};
-    TextPrintJob text(surface);
-    const PrintContent what = content();
-    for (const QString& line : what.header)
-        text.WriteLine(line);
-    // The list's lines are laid out as they are written: the print-out is never held whole.
-    ForEachDisplayLine(what.list, [&text](QStringView line) { text.WriteLine(line); });
-    lastJob_.pages = surface.pages();
-
-    if (!painter.end())
-        throw Failure("The printer did not finish the print-out");
-#ifdef PICKORA_USE_CUPS
-    const QByteArray file = QFile::encodeName(pdf.fileName());
-    if (cupsPrintFile(name.toUtf8().constData(), file.constData(), "", 0, nullptr) == 0) {
-        const char* reason = cupsLastErrorString();
-        throw Failure(reason && *reason ? reason : "The print system refused the job");
+    {
+        const OpenJob job(painter, abandon);
+        lastJob_ = WriteOut(device, painter, font, colour, content, onPage);
+        if (!painter.end())
+            throw Failure("The printer did not finish the print-out");
     }
+#ifdef PICKORA_USE_CUPS
+    pdf.close();
+    system.Submit(name, pdf.fileName());
 #endif
 }
 

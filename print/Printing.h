@@ -13,6 +13,8 @@
 
 namespace pickora {
 
+class PrintSystem;
+
 // What a print-out holds, taken once its job is open.
 struct PrintContent {
     QStringList header;
@@ -48,7 +50,7 @@ public:
     const JobMetrics& lastJob() const { return lastJob_; }
 
 private:
-    QString FindPrinter();
+    QString FindPrinter(PrintSystem* system);
 
     std::optional<QString> printer_;
     bool busy_ = false;

@@ -5,12 +5,20 @@
 #   scripts/cups-fixture.sh stop DIR       stop it (by its process id)
 #   scripts/cups-fixture.sh restart DIR    stop, then start with the same queues
 #   scripts/cups-fixture.sh add-queue DIR / remove-queue DIR / reject DIR / accept DIR
+#   scripts/cups-fixture.sh pause DIR / resume DIR      the queue holds its jobs, then prints
+#   scripts/cups-fixture.sh freeze DIR / thaw DIR       the scheduler stops answering, then answers
 # Point programs at it with CUPS_SERVER=DIR/cups.sock; jobs come out as DIR/out/job.pdf.
+# The scheduler's filters run as its own unprivileged user, which may not enter the folder DIR
+# is in: DIR is a link to a folder of the fixture's own under /tmp that everyone can enter.
 set -euo pipefail
 command=${1:?command}
 dir=${2:?directory}
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
+if [[ ! -e "$dir" ]]; then
+    mkdir -p "$(dirname "$dir")"
+    ln -s "$(mktemp -d /tmp/pickora-cups.XXXXXX)" "$dir"
+fi
+dir=$(cd "$dir" && pwd -P)
+chmod 0755 "$dir"
 socket=$dir/cups.sock
 queue=PickoraPDF
 export CUPS_SERVER=$socket
@@ -82,6 +90,7 @@ stop() {
     if running; then
         local pid
         pid=$(cat "$dir/cupsd.pid")
+        kill -CONT "$pid" 2>/dev/null || true
         kill "$pid"
         for _ in $(seq 100); do
             kill -0 "$pid" 2>/dev/null || break
@@ -113,6 +122,11 @@ add-queue)
 remove-queue) lpadmin -x "$queue" ;;
 reject) cupsreject "$queue" ;;
 accept) cupsaccept "$queue" ;;
+pause) cupsdisable "$queue" ;;
+resume) cupsenable "$queue" ;;
+freeze) kill -STOP "$(cat "$dir/cupsd.pid")" ;;
+thaw) if running; then kill -CONT "$(cat "$dir/cupsd.pid")"; fi ;;
+log) tail -n 20 "$dir/log/error_log" 2>/dev/null || true ;;
 *)
     echo "unknown command: $command" >&2
     exit 2

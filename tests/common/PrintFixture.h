@@ -56,14 +56,29 @@ inline int JobsKnown() {
                                 .size());
 }
 
-// Waits until the scheduler has finished every job and the queue's file is written.
+// Waits until the scheduler has finished every job and the queue's file is written. A queue
+// that stops on a failed job fails the wait at once, quoting the job's state and the
+// scheduler's last log lines.
 inline bool WaitForOutput() {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const QString pending = Run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
         if (pending.trimmed().isEmpty() && QFile(OutputPdf()).size() > 0)
             return true;
+        const QString queue = Run(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+        if (queue.contains(QLatin1String("disabled"))) {
+            qWarning("the queue stopped on a job:\n%s%s\nscheduler's log:\n%s", qPrintable(queue),
+                     qPrintable(Run(QStringLiteral("lpstat"),
+                                    {QStringLiteral("-l"), QStringLiteral("-W"),
+                                     QStringLiteral("all"), QStringLiteral("-o")})),
+                     qPrintable(
+                         Run(QStringLiteral("bash"), {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"),
+                                                      QStringLiteral("log"), CupsDir()})));
+            return false;
+        }
         QTest::qWait(100);
     }
+    qWarning("no print-out after 30 s; pending: %s",
+             qPrintable(Run(QStringLiteral("lpstat"), {QStringLiteral("-o")})));
     return false;
 }
 

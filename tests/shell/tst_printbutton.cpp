@@ -6,7 +6,9 @@
 #include "PrintLayout.h"
 #include "Printing.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace pickora;
@@ -21,14 +23,23 @@ private slots:
         SetUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
         PICKORA_REQUIRE_SCHEDULER();
+        // A temporary folder of the test's own, to see that no print file is left behind.
+        QVERIFY(temporary_.isValid());
+        qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
     }
 
     void init() {
         QFile::remove(OutputPdf());
+        QVERIFY(Fixture(QStringLiteral("thaw"))); // after a test that failed with it frozen
         QVERIFY(Fixture(QStringLiteral("start")));
+        QVERIFY(Fixture(QStringLiteral("resume")));
     }
 
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+    void cleanup() {
+        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+        qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
+        QCOMPARE(QDir(temporary_.path()).entryList(QDir::Files), QStringList());
+    }
 
     void printsTheHeaderAndTheList() {
         Window w;
@@ -218,6 +229,90 @@ private slots:
         QCOMPARE(Texts(ReadPdf()).mid(2), QStringList{QStringLiteral("1, 2, 3")});
     }
 
+    // The print system failing in the ways it can, before or after the printer was found.
+    // Each ends in an error box saying what failed, or in a printed page; never in a hang, a
+    // job left open, a print file left behind or a confirmation of a job that did not go out.
+    // Once mended, the next Print prints.
+    void printSystemFaults_data() {
+        QTest::addColumn<bool>("foundFirst"); // a job printed before the fault
+        QTest::addColumn<QString>("breakIt");
+        QTest::addColumn<QString>("message"); // a regular expression for the box's text
+        QTest::addColumn<QString>("mendIt");
+        const QString sent = QStringLiteral("^Numbers sent to Printer$");
+        const QString noAnswer = QStringLiteral("^The print system does not answer\\.$");
+        QTest::newRow("scheduler not answering at the first print")
+            << false << "freeze" << noAnswer << "thaw";
+        QTest::newRow("scheduler not answering once the printer was found")
+            << true << "freeze" << noAnswer << "thaw";
+        QTest::newRow("scheduler restarted between two prints") << true << "restart" << sent << "";
+        QTest::newRow("queue paused: the job waits in it") << true << "pause" << sent << "resume";
+        QTest::newRow("printer removed after it was found")
+            << true << "remove-queue"
+            << "^The printer PickoraPDF is no longer there: .+"
+            << "add-queue";
+        QTest::newRow("temporary folder missing")
+            << true << "tmpdir-missing"
+            << "^Cannot make the print file: the temporary folder /nonexistent/pickora cannot "
+               "be written to\\.$"
+            << "tmpdir-back";
+    }
+    void printSystemFaults() {
+        QFETCH(bool, foundFirst);
+        QFETCH(QString, breakIt);
+        QFETCH(QString, message);
+        QFETCH(QString, mendIt);
+        Window w;
+        const QString list = QStringLiteral("4, 8, 15, 16, 23, 42\n \n");
+        w.memo()->setPlainText(list);
+        ModalWatcher watcher;
+        if (foundFirst) {
+            QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+            QCOMPARE(watcher.seen.size(), 1);
+            QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
+            QVERIFY(WaitForOutput());
+            QFile::remove(OutputPdf());
+        }
+        const auto step = [this](const QString& what) {
+            if (what == QLatin1String("tmpdir-missing"))
+                qputenv("TMPDIR", "/nonexistent/pickora");
+            else if (what == QLatin1String("tmpdir-back"))
+                qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
+            else if (!what.isEmpty())
+                QVERIFY(Fixture(what));
+        };
+        step(breakIt);
+        const auto seenBefore = watcher.seen.size();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        const qint64 took = clock.elapsed();
+        QCOMPARE(watcher.seen.size(), seenBefore + 1);
+        const auto& box = watcher.seen.constLast();
+        QVERIFY2(QRegularExpression(message).match(box.text).hasMatch(), qPrintable(box.text));
+        QVERIFY2(took < 15000, qPrintable(QString::number(took)));
+        QVERIFY(!box.busyCursor);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(!w.dialog.printing().busy());
+        QCOMPARE(w.memo()->toPlainText(), list);
+        QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pickora-"))));
+        const bool printed = box.text == QLatin1String("Numbers sent to Printer");
+        if (printed)
+            QCOMPARE(box.icon, QMessageBox::Information);
+        else
+            QCOMPARE(box.title, QStringLiteral("Ballpicks"));
+
+        step(mendIt);
+        if (printed) {
+            QVERIFY(WaitForOutput());
+            QCOMPARE(Texts(ReadPdf()).mid(2), Printable(w.memo()->displayLines()));
+            QFile::remove(OutputPdf());
+        }
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.constLast().text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(WaitForOutput());
+        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(w.memo()->displayLines()));
+    }
+
     void schedulerStoppedWhileTheJobIsOpen() {
         Window w;
         w.memo()->setPlainText(Numbered(200));
@@ -300,6 +395,9 @@ private slots:
         QStringList texts = Texts(ReadPdf());
         QCOMPARE(texts.mid(2), Printable(listed));
     }
+
+private:
+    QTemporaryDir temporary_;
 };
 
 QTEST_MAIN(TestPrintButton)

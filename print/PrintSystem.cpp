@@ -1,0 +1,131 @@
+#include "PrintSystem.h"
+
+#include "Failure.h"
+
+#include <QFile>
+#include <QPageSize>
+#include <QSizeF>
+
+#include <cups/cups.h>
+
+namespace pickora {
+
+namespace {
+
+const char* const NoAnswer = "The print system does not answer";
+
+std::string Reason() {
+    const char* reason = cupsLastErrorString();
+    return reason && *reason ? reason : "no reason given";
+}
+
+} // namespace
+
+struct PrintSystem::Connection {
+    http_t* http = nullptr;
+    bool timedOut = false;
+    ~Connection() {
+        if (http)
+            httpClose(http);
+    }
+    // Each wait for the print system ends here once the time is up: give up on it.
+    static int GiveUp(http_t*, void* self) {
+        static_cast<Connection*>(self)->timedOut = true;
+        return 0;
+    }
+    // Throws when the last request failed because the print system did not answer.
+    void CheckAnswered() const {
+        if (timedOut)
+            throw Failure(NoAnswer);
+    }
+};
+
+PrintSystem::PrintSystem(double answerSeconds)
+    : connection_(std::make_unique<Connection>()) {
+    connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
+                                     1, static_cast<int>(answerSeconds * 1000), nullptr);
+    if (!connection_->http)
+        throw Failure("The print system cannot be reached: " + Reason());
+    httpSetTimeout(connection_->http, answerSeconds, &Connection::GiveUp, connection_.get());
+}
+
+PrintSystem::~PrintSystem() = default;
+
+std::optional<QString> PrintSystem::DefaultPrinter() {
+    cups_dest_t* dest = cupsGetNamedDest(connection_->http, nullptr, nullptr);
+    connection_->CheckAnswered();
+    if (!dest)
+        return std::nullopt;
+    const QString name = QString::fromUtf8(dest->name);
+    cupsFreeDests(1, dest);
+    return name;
+}
+
+PrinterSettings PrintSystem::Settings(const QString& printer) {
+    // One request on this connection: cupsGetNamedDest and cupsCopyDestInfo would open
+    // connections of their own, which wait for a minute.
+    const QByteArray name = printer.toUtf8();
+    ipp_t* response = nullptr;
+    for (const char* kind : {"printers", "classes"}) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/%s/%s", kind, name.constData());
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        static const char* const wanted[] = {"media-col-default", "printer-resolution-default"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                      nullptr, wanted);
+        response = cupsDoRequest(connection_->http, request, "/");
+        connection_->CheckAnswered();
+        if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+            break;
+        ippDelete(response);
+        response = nullptr;
+    }
+    if (!response)
+        throw Failure("The printer " + printer.toStdString() + " is no longer there: " + Reason());
+
+    PrinterSettings settings;
+    if (ipp_t* media = ippGetCollection(
+            ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0)) {
+        const auto value = [media](const char* name) {
+            return ippGetInteger(ippFindAttribute(media, name, IPP_TAG_INTEGER), 0);
+        };
+        ipp_t* size =
+            ippGetCollection(ippFindAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION), 0);
+        const int width = ippGetInteger(ippFindAttribute(size, "x-dimension", IPP_TAG_INTEGER), 0);
+        const int length = ippGetInteger(ippFindAttribute(size, "y-dimension", IPP_TAG_INTEGER), 0);
+        if (width > 0 && length > 0) {
+            // Hundredths of millimetres.
+            const QPageSize paper(QSizeF(width / 100.0, length / 100.0), QPageSize::Millimeter,
+                                  QString(), QPageSize::ExactMatch);
+            const QMarginsF margins(
+                value("media-left-margin") / 100.0, value("media-top-margin") / 100.0,
+                value("media-right-margin") / 100.0, value("media-bottom-margin") / 100.0);
+            settings.layout =
+                QPageLayout(paper, QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+        }
+    }
+    if (ipp_attribute_t* attribute =
+            ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+        ipp_res_t units = IPP_RES_PER_INCH;
+        int vertical = 0;
+        const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
+        settings.resolution =
+            units == IPP_RES_PER_CM ? static_cast<int>(horizontal * 2.54 + 0.5) : horizontal;
+    }
+    ippDelete(response);
+    return settings;
+}
+
+void PrintSystem::Submit(const QString& printer, const QString& pdfFile) {
+    const QByteArray file = QFile::encodeName(pdfFile);
+    const int job = cupsPrintFile2(connection_->http, printer.toUtf8().constData(),
+                                   file.constData(), "", 0, nullptr);
+    connection_->CheckAnswered();
+    if (job == 0)
+        throw Failure("The printer " + printer.toStdString() +
+                      " did not take the job: " + Reason());
+}
+
+} // namespace pickora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace pickora {
+
+// How a printer takes its jobs by default.
+struct PrinterSettings {
+    QPageLayout layout; // the printer's default paper and its printable area
+    int resolution = 0; // dots per inch; 0 when the printer states none
+};
+
+// A conversation with the print system that never waits long: a print system that does
+// not answer within a few seconds is reported as such, so the window never freezes on it.
+// Every query throws Failure when the print system does not answer or refuses.
+class PrintSystem {
+public:
+    // Connects, waiting at most answerSeconds for each answer.
+    explicit PrintSystem(double answerSeconds = 5.0);
+    ~PrintSystem();
+    PrintSystem(const PrintSystem&) = delete;
+    PrintSystem& operator=(const PrintSystem&) = delete;
+
+    // The name of the printer the system gives as its default, if there is one.
+    std::optional<QString> DefaultPrinter();
+    // The printer's default document settings; throws when the printer is not there.
+    PrinterSettings Settings(const QString& printer);
+    // Hands a PDF file to the printer as a job with an empty name.
+    void Submit(const QString& printer, const QString& pdfFile);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> connection_;
+};
+
+} // namespace pickora
