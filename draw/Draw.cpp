@@ -30,9 +30,15 @@ private:
 
 void DrawSet(NumbersStore& store, RandomSource& source) {
     store.Numbers.fill(0);
+    // The set's numbers as bits, the same answer as NumberInSet over the slots (which hold
+    // only this set's numbers and zeros) without scanning 49 slots for each of the ~220
+    // candidates a set of 48 takes.
+    std::uint64_t taken = 0;
     for (std::int32_t i = 1; i <= store.NumberCount;) {
         const std::int32_t c = source.Next();
-        if (c >= 1 && !NumberInSet(c, store.Numbers)) {
+        const std::uint64_t bit = std::uint64_t{1} << (c & 63);
+        if (c >= 1 && c <= MaxNumber && !(taken & bit)) {
+            taken |= bit;
             store.Numbers[static_cast<std::size_t>(i - 1)] = c;
             ++i;
         }
