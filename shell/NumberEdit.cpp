@@ -47,6 +47,14 @@ NumberEdit::NumberEdit(QWidget* parent)
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberEditValidator(this));
     setValue(0);
+    // The window may give the focus to another control while it is inactive (after a message
+    // box), which sends this box no focus-out.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (rereadPending_ && now && now != this && now->window() == window()) {
+            rereadPending_ = false;
+            reread();
+        }
+    });
 }
 
 void NumberEdit::setValue(int value) {
@@ -87,6 +95,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void NumberEdit::focusInEvent(QFocusEvent* event) {
+    rereadPending_ = false;
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         selectAll();
@@ -94,14 +103,19 @@ void NumberEdit::focusInEvent(QFocusEvent* event) {
 
 void NumberEdit::focusOutEvent(QFocusEvent* event) {
     // A context menu or another window taking the focus does not leave the box.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-        if (const auto reread = RereadValue(text()))
-            value_ = *reread;
-        else
-            QApplication::beep();
-        setText(FormatValue(value_));
-    }
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        rereadPending_ = true;
+    else
+        reread();
     QLineEdit::focusOutEvent(event);
+}
+
+void NumberEdit::reread() {
+    if (const auto read = RereadValue(text()))
+        value_ = *read;
+    else
+        QApplication::beep();
+    setText(FormatValue(value_));
 }
 
 } // namespace pickora

@@ -26,7 +26,12 @@ protected:
 
 private:
     friend class NumberEditValidator;
+    void reread();
+
     bool keyEditInProgress_ = false;
+    // The focus went to another window: the box is left only once its own window's focus
+    // goes to another control.
+    bool rereadPending_ = false;
     int value_ = 0;
 };
 

@@ -545,6 +545,23 @@ private slots:
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
     }
 
+    // The box the focus was in when the error box came is left once the focus goes to
+    // Numbers Required: it reads its value again, as when the user leaves it.
+    void boxLeftWhileAnErrorBoxWasUpReadsItsValue() {
+        Window w;
+        w.edit("NumberEdit1")->setValue(99);
+        w.focus("NumberEdit2");
+        Window::press(Qt::Key_Backspace);
+        QCOMPARE(w.edit("NumberEdit2")->text(), QString());
+        ModalWatcher watcher;
+        Window::press(Qt::Key_Return);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Maximum Number is 48."));
+        QTRY_COMPARE(w.focusName(), QStringLiteral("NumberEdit1"));
+        QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("0"));
+        QCOMPARE(w.edit("NumberEdit2")->value(), 0);
+    }
+
     void noSetsKeepsTheList() {
         Window w;
         w.memo()->setPlainText(QStringLiteral("kept"));
