@@ -5,13 +5,13 @@
 //   pickora_bench <case> <ours|floor>      prints "seconds peak_kb extra..."
 
 #include "Application.h"
+#include "LineView.h"
 #include "NumberEdit.h"
 #include "PickoraDialog.h"
 #include "PrintLayout.h"
 #include "PrinterSurface.h"
 #include "ResultList.h"
 #include "ResultMemo.h"
-#include "LineView.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -83,9 +83,7 @@ QString LargestListText(bool vertically) {
 
 struct Window {
     TPickoraDialog dialog;
-    Window() {
-        Show(dialog);
-    }
+    Window() { Show(dialog); }
     template <class T = QWidget> T* get(const char* name) {
         return dialog.findChild<T*>(QLatin1String(name));
     }
@@ -163,6 +161,8 @@ QString LineView(bool vertically) {
         layout->ensureBlockLayout(block);
         floorLines += block.layout()->lineCount();
     }
+    if (memo.document()->lastBlock().text().isEmpty())
+        --floorLines; // the empty line after the last line break is not counted
     const double floor = timer.nsecsElapsed() / 1e9;
     const long floorKept = RssKb() - floorStart;
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
@@ -239,17 +239,21 @@ QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
         }
         window = std::move(dialog);
     }
+    // The first paint of anything in the window: a window its controls cover paints nothing.
     struct FirstPaint final : QObject {
         double at = 0;
         const QElapsedTimer* clock = nullptr;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint && at == 0)
+        const QWidget* window = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && at == 0 && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->window() == window)
                 at = clock->nsecsElapsed() / 1e9;
             return false;
         }
     } firstPaint;
     firstPaint.clock = &sinceStart;
-    window->installEventFilter(&firstPaint);
+    firstPaint.window = window.get();
+    qApp->installEventFilter(&firstPaint);
     window->show();
     while (firstPaint.at == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -301,15 +305,16 @@ int RunAll(int rounds) {
             Row(qPrintable(name), median, 0.016, QStringLiteral("< 1 frame"),
                 QStringLiteral("%1 us per set%2")
                     .arg(perSet * 1e6, 0, 'f', 1)
-                    .arg(sets == 100 ? QStringLiteral(" (%1x of 6x10's)")
-                                           .arg(perSet / perSetSmall * 6.0 / 48.0, 0, 'f', 2)
-                                     : QString()));
+                    .arg(sets == 100
+                             ? QStringLiteral(" (%1x 6x10's)").arg(perSet / perSetSmall, 0, 'f', 2)
+                             : QString()));
         }
     }
     for (const bool vertically : {true, false}) {
         QList<double> ours, floor, oursPeak, floorPeak;
         for (int i = 0; i < rounds; ++i) {
-            const QString how = vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal");
+            const QString how =
+                vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal");
             const QStringList a = RunSide({QStringLiteral("draw"), how, QStringLiteral("ours")});
             const QStringList b = RunSide({QStringLiteral("draw"), how, QStringLiteral("floor")});
             ours << a.value(0).toDouble();
@@ -328,9 +333,9 @@ int RunAll(int rounds) {
         QList<double> ours, floor, oursKept, floorKept;
         QString lines;
         for (int i = 0; i < rounds; ++i) {
-            const QStringList r = RunSide(
-                {QStringLiteral("lineview"),
-                 vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal")});
+            const QStringList r =
+                RunSide({QStringLiteral("lineview"),
+                         vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal")});
             ours << r.value(0).toDouble();
             floor << r.value(1).toDouble();
             oursKept << r.value(2).toDouble() / 1024;
@@ -387,8 +392,8 @@ int RunAll(int rounds) {
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                    : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     SetUpApplication(app);
     const QStringList args = QCoreApplication::arguments().mid(1);

@@ -32,6 +32,12 @@ void TextPrintJob::Draw(QStringView piece, int width) {
 void TextPrintJob::Write(QStringView text) {
     while (!text.isEmpty()) {
         StartPageIfDue();
+        // Empty lines may leave the position lower than a line of text fits: the text would
+        // be cut off at the page's edge, so it starts the next page.
+        if (x_ == 0 && y_ > 0 && y_ + surface_.TextHeight(text) > surface_.PageHeight()) {
+            surface_.NewPage();
+            y_ = 0;
+        }
         const int room = surface_.PageWidth() - x_;
         const int width = surface_.TextWidth(text);
         if (width <= room) {

@@ -14,6 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
         cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
         desktop-file-utils dpkg-dev file
         xvfb openbox x11-utils xdotool
+        clang libclang-rt-14-dev clang-tidy
     )
 fi
 

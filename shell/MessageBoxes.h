@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QMessageBox>
 #include <QString>
 
@@ -29,6 +31,9 @@ void ShowFailure(const QString& message);
 template <class Handler> void RunGuarded(Handler&& handler) {
     try {
         handler();
+    } catch (const Failure& failure) {
+        ShowFailure(QString::fromUtf8(failure.message().data(),
+                                      static_cast<qsizetype>(failure.message().size())));
     } catch (const std::exception& failure) {
         ShowFailure(QString::fromUtf8(failure.what()));
     } catch (...) {

@@ -81,6 +81,10 @@ private slots:
         QTest::newRow("empty lines fill lower than text lines")
             << 1000 << 100 << QStringList{"1", "", "", "", "", "", "", "2"}
             << QStringList{"0,0:1", "0,80:2"};
+        // Seven empty lines leave the position at 91, where a 12 high line would end past 100.
+        QTest::newRow("text never runs past the bottom after empty lines")
+            << 1000 << 100 << QStringList{"1", "", "", "", "", "", "", "", "2"}
+            << QStringList{"0,0:1", "|", "0,0:2"};
         QTest::newRow("no blank page at the end")
             << 1000 << 100 << QStringList{"1", "2", "3", "4", "5", "6"}
             << QStringList{"0,0:1", "0,14:2", "0,28:3", "0,42:4", "0,56:5", "0,70:6"};

@@ -1,6 +1,7 @@
 #include "ModalWatcher.h"
 
 #include "Application.h"
+#include "Failure.h"
 #include "MessageBoxes.h"
 
 #include <QLabel>
@@ -61,6 +62,16 @@ private slots:
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Printing in progress."));
+    }
+
+    // Pasted text may hold a NUL: the box shows the whole message all the same.
+    void failureWithANulShowsItsWholeMessage() {
+        static constexpr char message[] = "'ab\0cd' is not a valid integer value";
+        ModalWatcher watcher;
+        RunGuarded([] { throw Failure(std::string(message, sizeof message - 1)); });
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text,
+                 QString::fromUtf8(message, sizeof message - 1) + QLatin1Char('.'));
     }
 
     // Text from outside (a paste, the print system) is shown as it is, never as markup, and a
