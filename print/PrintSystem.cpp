@@ -8,6 +8,8 @@
 
 #include <cups/cups.h>
 
+#include <cmath>
+
 namespace pickora {
 
 namespace {
@@ -112,7 +114,7 @@ PrinterSettings PrintSystem::Settings(const QString& printer) {
         int vertical = 0;
         const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
         settings.resolution =
-            units == IPP_RES_PER_CM ? static_cast<int>(horizontal * 2.54 + 0.5) : horizontal;
+            units == IPP_RES_PER_CM ? static_cast<int>(std::lround(horizontal * 2.54)) : horizontal;
     }
     ippDelete(response);
     return settings;

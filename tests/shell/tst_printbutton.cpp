@@ -14,6 +14,20 @@
 using namespace pickora;
 using namespace printfixture;
 
+namespace {
+
+long ResidentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+} // namespace
+
 // Print on the main window, against the private scheduler: what the user sees, and what
 // comes out of the queue.
 class TestPrintButton : public QObject {
@@ -339,6 +353,35 @@ private slots:
         QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
         QVERIFY(WaitForOutput());
         QCOMPARE(ReadPdf().size(), 2 + 200);
+    }
+
+    // A hundred presses of Go!, About and Print leave nothing behind: no widget, no object,
+    // no growing memory (and, in the sanitizer build, no leak).
+    void hundredPressesLeaveNothingBehind() {
+        Window w;
+        ModalWatcher watcher;
+        const auto round = [&] {
+            QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+            QTest::mouseClick(w.get("BitBtn4"), Qt::LeftButton);
+            QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        };
+        for (int i = 0; i < 5; ++i) // caches and first-use allocations settle
+            round();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto widgets = QApplication::allWidgets().size();
+        const auto objects = w.dialog.findChildren<QObject*>().size();
+        const long before = ResidentKb();
+        for (int i = 0; i < 100; ++i)
+            round();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(watcher.seen.size(), 2 * 105); // the About box and Print's confirmation
+        for (const auto& seen : watcher.seen)
+            QVERIFY(seen.title == QLatin1String("About") ||
+                    seen.text == QLatin1String("Numbers sent to Printer"));
+        QCOMPARE(QApplication::allWidgets().size(), widgets);
+        QCOMPARE(w.dialog.findChildren<QObject*>().size(), objects);
+        const long grown = ResidentKb() - before;
+        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 KB").arg(grown)));
     }
 
     // While the job is open the window takes input between pages: a second Print is
