@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextDocumentLayout>
 #include <QPrinter>
 #include <QProcess>
@@ -224,6 +225,34 @@ QString PrintOut(bool ours) {
     return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
 }
 
+// The process's size before a draw of the largest list, after it, after printing it to a PDF
+// and after Clear, three rounds.
+QString RoundsOfDrawPrintClear() {
+    Window w;
+    QStringList sizes{QString::number(RssKb() / 1024)};
+    QTemporaryDir dir;
+    for (int round = 0; round < 3; ++round) {
+        w.set(48, LargestSets, true);
+        w.press();
+        sizes << QString::number(RssKb() / 1024);
+        {
+            QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
+            pdf.setResolution(600);
+            QPainter painter(&pdf);
+            painter.setFont(QFont(w.dialog.resultList()->font(), &pdf));
+            PrinterSurface surface(pdf, painter, [] { QCoreApplication::processEvents(); });
+            TextPrintJob job(surface);
+            ForEachDisplayLine(w.dialog.resultList()->snapshot(),
+                               [&job](QStringView line) { job.WriteLine(line); });
+        }
+        sizes << QString::number(RssKb() / 1024);
+        w.get<QPushButton>("ClearBitBtn")->click();
+        Settle(w.dialog);
+        sizes << QString::number(RssKb() / 1024);
+    }
+    return sizes.join(QLatin1Char(' '));
+}
+
 // Case 5: start-up to the first paint, and the memory once idle.
 QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
     std::unique_ptr<QWidget> window;
@@ -368,6 +397,16 @@ int RunAll(int rounds) {
                 .arg(Median(pages) / Median(ours), 0, 'f', 0));
     }
     {
+        const QStringList sizes = RunSide({QStringLiteral("clear")});
+        std::printf("| %-42s | %s |\n", "draw, print, Clear x3: MB",
+                    qPrintable(QStringLiteral("start %1; then draw / print / Clear: %2 / %3 / %4, "
+                                              "%5 / %6 / %7, %8 / %9 / %10")
+                                   .arg(sizes.value(0), sizes.value(1), sizes.value(2),
+                                        sizes.value(3), sizes.value(4), sizes.value(5),
+                                        sizes.value(6), sizes.value(7), sizes.value(8))
+                                   .arg(sizes.value(9))));
+    }
+    {
         QList<double> ours, floor, oursIdle, floorIdle;
         for (int i = 0; i < 2 * rounds + 1; ++i) {
             const QStringList a = RunSide({QStringLiteral("startup"), QStringLiteral("ours")});
@@ -406,6 +445,8 @@ int main(int argc, char* argv[]) {
         result = LineView(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))
         result = PrintOut(args.value(1) == QLatin1String("ours"));
+    else if (what == QLatin1String("clear"))
+        result = RoundsOfDrawPrintClear();
     else if (what == QLatin1String("startup"))
         result = StartUp(args.value(1) == QLatin1String("ours"), sinceStart);
     else
