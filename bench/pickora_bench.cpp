@@ -14,10 +14,13 @@
 #include "ResultMemo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextDocumentLayout>
@@ -28,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -259,13 +263,32 @@ QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
     if (ours) {
         window = std::make_unique<TPickoraDialog>();
     } else {
-        // A bare dialog with as many plain widgets as the window has controls.
+        // A bare dialog with the same stock Qt controls as the window, without its logic,
+        // its glyphs or its form.
         auto dialog = std::make_unique<QDialog>();
         dialog->resize(495, 218);
-        for (int i = 0; i < 21; ++i) {
-            auto* label = new QLabel(QStringLiteral("Control %1").arg(i), dialog.get());
-            label->setGeometry(8 + (i % 4) * 120, 8 + (i / 4) * 30, 110, 25);
+        QWidget* parent = dialog.get();
+        int slot = 0;
+        const auto place = [&slot](QWidget* control) {
+            control->setGeometry(8 + (slot % 4) * 120, 8 + (slot / 4) * 30, 110, 25);
+            ++slot;
+        };
+        place(new QLabel(QStringLiteral("Your Ballpicks:"), parent));
+        place(new QPlainTextEdit(parent));
+        for (const char* caption : {"Go!", "&Close", "&Print", "Clear", "&About"})
+            place(new QPushButton(QLatin1String(caption), parent));
+        for (const char* caption : {" Number Options ", " Sort Options ", " Display Options "})
+            place(new QGroupBox(QLatin1String(caption), parent));
+        for (const char* caption : {"Numbers Required:", "Sets Required:"})
+            place(new QLabel(QLatin1String(caption), parent));
+        for (int i = 0; i < 2; ++i) {
+            place(new QLineEdit(QStringLiteral("6"), parent));
+            place(new QToolButton(parent));
         }
+        place(new QCheckBox(QStringLiteral("Display Sorted"), parent));
+        for (const char* caption :
+             {"Ascending Order", "Descending Order", "Display Horizontally", "Display Vertically"})
+            place(new QRadioButton(QLatin1String(caption), parent));
         window = std::move(dialog);
     }
     // The first paint of anything in the window: a window its controls cover paints nothing.
