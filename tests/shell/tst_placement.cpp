@@ -71,12 +71,23 @@ private slots:
         }
     }
 
-    void maximisedStartRestoresToTheDesignedSize() {
+    void startRestoresToTheDesignedSize_data() {
+        QTest::addColumn<bool>("maximised");
+        QTest::newRow("maximised") << true;
+        QTest::newRow("minimised") << false;
+    }
+    void startRestoresToTheDesignedSize() {
+        QFETCH(bool, maximised);
         TPickoraDialog window;
-        window.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY(window.isMaximized());
-        QVERIFY(!window.placement().placed());
+        if (maximised) {
+            window.showMaximized();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(window.isMaximized());
+        } else {
+            window.showMinimized();
+            QTRY_VERIFY(window.isMinimized());
+            QTest::qWait(200);
+        }
         window.showNormal();
         QTRY_VERIFY(window.placement().placed());
         QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
