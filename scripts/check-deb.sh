@@ -16,7 +16,7 @@ for path in ./usr/bin/pickora ./usr/share/applications/pickora.desktop \
     grep -q " $path\$" <<<"$contents" || { echo "not in the package: $path"; status=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6printsupport6 libcups2 qt6-qpa-plugins fonts-crosextra-carlito; do
+for package in libqt6widgets6 libqt6gui6 libcups2 qt6-qpa-plugins fonts-crosextra-carlito; do
     grep -q "$package" <<<"$depends" || { echo "not a dependency: $package ($depends)"; status=1; }
 done
 [[ "$(dpkg-deb -f "$deb" Package)" == pickora ]] || { echo "package name"; status=1; }

@@ -3,7 +3,7 @@
 #include "PrintLayout.h"
 #include "Printing.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QFont>
 
 using namespace pickora;
