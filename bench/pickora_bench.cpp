@@ -121,6 +121,19 @@ struct BareList {
     }
 };
 
+// Our print path onto a paged device: the header, then the list's display lines as they are
+// laid out, handing the window its input between pages. Returns the pages.
+int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
+    QPainter painter(&device);
+    painter.setFont(QFont(font, &device));
+    PrinterSurface surface(device, painter, [] { QCoreApplication::processEvents(); });
+    TextPrintJob job(surface);
+    for (const QString& line : HeaderLines(QStringLiteral("d"), QStringLiteral("t")))
+        job.WriteLine(line);
+    ForEachDisplayLine(list, [&job](QStringView line) { job.WriteLine(line); });
+    return surface.pages();
+}
+
 // Case 2: Go! for the largest list, against one setPlainText of the same text.
 QString LargestDraw(bool vertically, bool ours) {
     double seconds = 0;
@@ -195,20 +208,12 @@ QString PrintOut(bool ours) {
     printer.setResolution(600);
     QElapsedTimer timer;
     timer.start();
-    QPainter painter(&printer);
-    painter.setFont(QFont(memo.font(), &printer));
     int pages = 1;
     if (ours) {
-        const ListSnapshot list = memo.snapshot();
-        PrinterSurface surface(printer, painter, [&pages] {
-            ++pages;
-            QCoreApplication::processEvents();
-        });
-        TextPrintJob job(surface);
-        for (const QString& line : HeaderLines(QStringLiteral("d"), QStringLiteral("t")))
-            job.WriteLine(line);
-        ForEachDisplayLine(list, [&job](QStringView line) { job.WriteLine(line); });
+        pages = PrintThroughOurJob(printer, memo.snapshot(), memo.font());
     } else {
+        QPainter painter(&printer);
+        painter.setFont(QFont(memo.font(), &printer));
         const QStringList lines = memo.toPlainText().split(QLatin1Char('\n'));
         const QFontMetrics metrics(painter.font(), &printer);
         const int step = metrics.height() + 2;
@@ -224,7 +229,6 @@ QString PrintOut(bool ours) {
             y += step;
         }
     }
-    painter.end();
     const double seconds = timer.nsecsElapsed() / 1e9;
     return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
 }
@@ -242,12 +246,8 @@ QString RoundsOfDrawPrintClear() {
         {
             QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
             pdf.setResolution(600);
-            QPainter painter(&pdf);
-            painter.setFont(QFont(w.dialog.resultList()->font(), &pdf));
-            PrinterSurface surface(pdf, painter, [] { QCoreApplication::processEvents(); });
-            TextPrintJob job(surface);
-            ForEachDisplayLine(w.dialog.resultList()->snapshot(),
-                               [&job](QStringView line) { job.WriteLine(line); });
+            PrintThroughOurJob(pdf, w.dialog.resultList()->snapshot(),
+                               w.dialog.resultList()->font());
         }
         sizes << QString::number(RssKb() / 1024);
         w.get<QPushButton>("ClearBitBtn")->click();

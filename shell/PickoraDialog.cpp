@@ -24,9 +24,9 @@ TPickoraDialog::TPickoraDialog(std::unique_ptr<RandomSource> source, QWidget* pa
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , source_(source ? std::move(source) : std::make_unique<ClockSeededSource>())
     , form_(*this)
-    , keys_(new DialogKeys(*this, *form_.BitBtn2, *form_.Memo1,
-                           {form_.BitBtn2, form_.BitBtn3, form_.BitBtn4}))
     , placement_(new WindowPlacement(*this, OuterSize)) {
+    new DialogKeys(*this, *form_.BitBtn2, *form_.Memo1,
+                   {form_.BitBtn2, form_.BitBtn3, form_.BitBtn4}); // owned by the window
     setObjectName(QStringLiteral("PickoraDialog"));
     setWindowTitle(QStringLiteral("Pickora"));
     // The task bar's text where the platform keeps one apart from the caption.

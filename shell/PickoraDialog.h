@@ -10,7 +10,6 @@
 
 namespace pickora {
 
-class DialogKeys;
 class WindowPlacement;
 
 // The main window: the result list, the number and option boxes and the five buttons. Built
@@ -48,8 +47,7 @@ private:
     std::unique_ptr<RandomSource> source_;
     Printing printing_;
     PickoraForm form_;
-    DialogKeys* keys_;
-    WindowPlacement* placement_;
+    WindowPlacement* placement_; // owned by the window, as its keyboard rules are
     bool closeAfterPrinting_ = false;
 };
 
