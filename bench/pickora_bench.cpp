@@ -156,13 +156,20 @@ QString LargestDraw(bool vertically, bool ours) {
     return QStringLiteral("%1 %2 %3").arg(seconds).arg(PeakKb()).arg(before);
 }
 
+// The result list at its designed size, shown, holding the largest list.
+std::unique_ptr<ResultMemo> ShownLargestList(bool vertically) {
+    auto memo = std::make_unique<ResultMemo>();
+    memo->resize(105, 145);
+    Show(*memo);
+    memo->setPlainText(LargestListText(vertically));
+    Settle(*memo);
+    return memo;
+}
+
 // Case 3: the line view of a list, against the box laying out every block.
 QString LineView(bool vertically) {
-    ResultMemo memo;
-    memo.resize(105, 145);
-    Show(memo);
-    memo.setPlainText(LargestListText(vertically));
-    Settle(memo);
+    const auto shown = ShownLargestList(vertically);
+    ResultMemo& memo = *shown;
     const long start = RssKb();
     QElapsedTimer timer;
     timer.start();
@@ -196,11 +203,8 @@ QString LineView(bool vertically) {
 // job (line view, layout rules, printer surface), against plain drawText at a fixed step.
 QString PrintOut(bool ours) {
     QTemporaryDir dir;
-    ResultMemo memo;
-    memo.resize(105, 145);
-    Show(memo);
-    memo.setPlainText(LargestListText(true));
-    Settle(memo);
+    const auto shown = ShownLargestList(true);
+    const ResultMemo& memo = *shown;
     const long before = RssKb();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
