@@ -4,14 +4,15 @@
 // alternating ours and the floor, and prints the table. One side alone:
 //   pickora_bench <case> <ours|floor>      prints "seconds peak_kb extra..."
 
-#include "Application.h"
-#include "LineView.h"
-#include "NumberEdit.h"
-#include "PickoraDialog.h"
-#include "PrintLayout.h"
-#include "PrinterSurface.h"
-#include "ResultList.h"
-#include "ResultMemo.h"
+#include "draw/ResultList.h"
+#include "print/HeaderLines.h"
+#include "print/LineView.h"
+#include "print/PrinterSurface.h"
+#include "print/TextPrintJob.h"
+#include "shell/Application.h"
+#include "shell/PickoraDialog.h"
+#include "widgets/NumberEdit.h"
+#include "widgets/ResultMemo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,7 +82,7 @@ QString LargestListText(bool vertically) {
         for (int i = 0; i < 48; ++i)
             numbers[static_cast<std::size_t>(i)] = i + 1;
         std::shuffle(numbers.begin(), numbers.begin() + 48, engine);
-        FormatSet(text, 48, numbers, vertically);
+        formatSet(text, 48, numbers, vertically);
     }
     return QString::fromStdString(text);
 }
@@ -128,9 +129,9 @@ int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, cons
     painter.setFont(QFont(font, &device));
     PrinterSurface surface(device, painter, [] { QCoreApplication::processEvents(); });
     TextPrintJob job(surface);
-    for (const QString& line : HeaderLines(QStringLiteral("d"), QStringLiteral("t")))
-        job.WriteLine(line);
-    ForEachDisplayLine(list, [&job](QStringView line) { job.WriteLine(line); });
+    for (const QString& line : headerLines(QStringLiteral("d"), QStringLiteral("t")))
+        job.writeLine(line);
+    LineView(list).forEachLine([&job](QStringView line) { job.writeLine(line); });
     return surface.pages();
 }
 
@@ -167,14 +168,15 @@ std::unique_ptr<ResultMemo> ShownLargestList(bool vertically) {
 }
 
 // Case 3: the line view of a list, against the box laying out every block.
-QString LineView(bool vertically) {
+QString LineViewCase(bool vertically) {
     const auto shown = ShownLargestList(vertically);
     ResultMemo& memo = *shown;
     const long start = RssKb();
     QElapsedTimer timer;
     timer.start();
     qsizetype lines = 0;
-    ForEachDisplayLine(memo.snapshot(), [&lines](QStringView) { ++lines; });
+    const ListSnapshot snapshot = memo.snapshot();
+    LineView(snapshot).forEachLine([&lines](QStringView) { ++lines; });
     const double ours = timer.nsecsElapsed() / 1e9;
     const long oursKept = RssKb() - start;
 
@@ -250,8 +252,8 @@ QString RoundsOfDrawPrintClear() {
         {
             QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
             pdf.setResolution(600);
-            PrintThroughOurJob(pdf, w.dialog.resultList()->snapshot(),
-                               w.dialog.resultList()->font());
+            const ResultMemo& list = *w.get<ResultMemo>("Memo1");
+            PrintThroughOurJob(pdf, list.snapshot(), list.font());
         }
         sizes << QString::number(RssKb() / 1024);
         w.get<QPushButton>("ClearBitBtn")->click();
@@ -461,7 +463,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    SetUpApplication(app);
+    setUpApplication(app);
     const QStringList args = QCoreApplication::arguments().mid(1);
     const QString what = args.value(0);
     QString result;
@@ -469,7 +471,7 @@ int main(int argc, char* argv[]) {
         result = LargestDraw(args.value(1) == QLatin1String("vertical"),
                              args.value(2) == QLatin1String("ours"));
     else if (what == QLatin1String("lineview"))
-        result = LineView(args.value(1) == QLatin1String("vertical"));
+        result = LineViewCase(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))
         result = PrintOut(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("clear"))

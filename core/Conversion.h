@@ -1,16 +1,16 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace pickora {
 
-// Reads a whole text as a signed 32-bit decimal integer: an optional sign, then digits only.
-std::optional<std::int32_t> TryStrToInt(std::string_view text);
+// The message of a text that is no 32-bit integer: "'<text>' is not a valid integer value".
+std::string conversionFailureMessage(std::string_view text);
 
-// As TryStrToInt, but a text that is no such integer throws Failure
-// "'<text>' is not a valid integer value".
-std::int32_t StrToInt(std::string_view text);
+// Reads a whole text as a signed 32-bit decimal integer (parseInteger); a text that is no
+// such integer throws Failure with conversionFailureMessage.
+std::int32_t strToInt(std::string_view text);
 
 } // namespace pickora

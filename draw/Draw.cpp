@@ -1,6 +1,6 @@
-#include "Draw.h"
+#include "draw/Draw.h"
 
-#include "Conversion.h"
+#include "core/Conversion.h"
 
 namespace pickora {
 
@@ -12,14 +12,14 @@ class GatheringList final : public ResultList {
 public:
     explicit GatheringList(ResultList& target)
         : target_(target) {}
-    void Clear() override {
+    void clearLines() override {
         pending_.clear();
-        target_.Clear();
+        target_.clearLines();
     }
-    void AppendLines(std::string_view lines) override { pending_.append(lines); }
+    void appendLines(std::string_view lines) override { pending_.append(lines); }
     void Flush() {
         if (!pending_.empty())
-            target_.AppendLines(pending_);
+            target_.appendLines(pending_);
         pending_.clear();
     }
 
@@ -30,12 +30,11 @@ private:
 
 void DrawSet(NumbersStore& store, RandomSource& source) {
     store.Numbers.fill(0);
-    // The set's numbers as bits, the same answer as NumberInSet over the slots (which hold
-    // only this set's numbers and zeros) without scanning 49 slots for each of the ~220
-    // candidates a set of 48 takes.
+    // The set's numbers as bits: whether a candidate is in the set already, without
+    // scanning 49 slots for each of the ~220 candidates a set of 48 takes.
     std::uint64_t taken = 0;
     for (std::int32_t i = 1; i <= store.NumberCount;) {
-        const std::int32_t c = source.Next();
+        const std::int32_t c = source.next();
         const std::uint64_t bit = std::uint64_t{1} << (c & 63);
         if (c >= 1 && c <= MaxNumber && !(taken & bit)) {
             taken |= bit;
@@ -47,14 +46,14 @@ void DrawSet(NumbersStore& store, RandomSource& source) {
 
 } // namespace
 
-DrawOutcome Draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
+DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
                  ResultList& list) {
-    const std::int32_t numbersRequired = StrToInt(request.numbersRequired);
+    const std::int32_t numbersRequired = strToInt(request.numbersRequired);
     if (numbersRequired > MaxNumber)
         return DrawOutcome::TooManyNumbers;
     store.NumberCount = numbersRequired;
-    const std::int32_t setsRequired = StrToInt(request.setsRequired);
-    source.ReseedFromClock();
+    const std::int32_t setsRequired = strToInt(request.setsRequired);
+    source.reseedFromClock();
     if (setsRequired < 1)
         return DrawOutcome::NothingDrawn;
 

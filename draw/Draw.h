@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Numbers.h"
-#include "RandomSource.h"
-#include "ResultList.h"
+#include "draw/Numbers.h"
+#include "draw/RandomSource.h"
+#include "draw/ResultList.h"
 
 #include <string>
 
@@ -25,7 +25,7 @@ enum class DrawOutcome {
 
 // One draw: checks the set size, re-seeds the source, and writes every set into the list.
 // A box text that is no integer throws Failure before anything is drawn.
-DrawOutcome Draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
+DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
                  ResultList& list);
 
 } // namespace pickora

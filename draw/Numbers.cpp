@@ -1,16 +1,12 @@
-#include "Numbers.h"
+#include "draw/Numbers.h"
 
 #include <algorithm>
 
 namespace pickora {
 
-NumbersStore& TheNumbersStore() {
+NumbersStore& theNumbersStore() {
     static NumbersStore store;
     return store;
-}
-
-bool NumberInSet(std::int32_t candidate, const NumberSlots& slots) {
-    return std::find(slots.begin(), slots.end(), candidate) != slots.end();
 }
 
 void SortNumbers(std::int32_t count, bool descending, NumberSlots& slots) {

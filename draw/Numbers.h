@@ -18,10 +18,7 @@ struct NumbersStore {
 };
 
 // The one store of the run, zero-filled at start.
-NumbersStore& TheNumbersStore();
-
-// True when any of the 49 slots holds candidate.
-bool NumberInSet(std::int32_t candidate, const NumberSlots& slots);
+NumbersStore& theNumbersStore();
 
 // Orders slots 0..count-1 in place by repeated extraction of the smallest (or largest) value
 // of at least 1; of equal values the one in the lower slot comes first.

@@ -1,26 +1,26 @@
-#include "RandomSource.h"
+#include "draw/RandomSource.h"
 
 #include <chrono>
 
 namespace pickora {
 
-std::uint32_t MillisecondsSinceMidnightUtc() {
+std::uint32_t millisecondsSinceMidnightUtc() {
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto midnight = floor<days>(now);
     return static_cast<std::uint32_t>(duration_cast<milliseconds>(now - midnight).count());
 }
 
-void ClockSeededSource::ReseedFromClock() {
-    Seed(MillisecondsSinceMidnightUtc());
+void ClockSeededSource::reseedFromClock() {
+    seed(millisecondsSinceMidnightUtc());
 }
 
-void ClockSeededSource::Seed(std::uint32_t seed) {
+void ClockSeededSource::seed(std::uint32_t seed) {
     engine_.seed(seed);
     range_.reset();
 }
 
-std::int32_t ClockSeededSource::Next() {
+std::int32_t ClockSeededSource::next() {
     return range_(engine_);
 }
 

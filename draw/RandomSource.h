@@ -10,19 +10,19 @@ class RandomSource {
 public:
     virtual ~RandomSource() = default;
     // Starts a new sequence from the clock.
-    virtual void ReseedFromClock() = 0;
+    virtual void reseedFromClock() = 0;
     // A uniformly distributed integer in 0..48.
-    virtual std::int32_t Next() = 0;
+    virtual std::int32_t next() = 0;
 };
 
 // Milliseconds since midnight, Coordinated Universal Time.
-std::uint32_t MillisecondsSinceMidnightUtc();
+std::uint32_t millisecondsSinceMidnightUtc();
 
 class ClockSeededSource final : public RandomSource {
 public:
-    void ReseedFromClock() override;
-    std::int32_t Next() override;
-    void Seed(std::uint32_t seed);
+    void reseedFromClock() override;
+    std::int32_t next() override;
+    void seed(std::uint32_t seed);
 
 private:
     std::mt19937 engine_;

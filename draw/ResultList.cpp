@@ -1,4 +1,4 @@
-#include "ResultList.h"
+#include "draw/ResultList.h"
 
 #include <algorithm>
 #include <charconv>
@@ -15,7 +15,7 @@ void AppendNumber(std::string& text, std::int32_t value) {
 
 } // namespace
 
-void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically) {
+void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically) {
     const auto n = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(slots.size()));
     if (vertically) {
         for (std::int32_t i = 0; i < n; ++i) {
@@ -35,12 +35,12 @@ void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
 
 void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically) {
     std::string text;
-    FormatSet(text, count, slots, vertically);
-    list.AppendLines(text);
+    formatSet(text, count, slots, vertically);
+    list.appendLines(text);
 }
 
 void ClearNumbers(ResultList& list) {
-    list.Clear();
+    list.clearLines();
 }
 
 } // namespace pickora

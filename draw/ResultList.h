@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Numbers.h"
+#include "draw/Numbers.h"
 
 #include <cstdint>
 #include <string>
@@ -14,14 +14,14 @@ class ResultList {
 public:
     virtual ~ResultList() = default;
     // Removes all text.
-    virtual void Clear() = 0;
+    virtual void clearLines() = 0;
     // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
-    virtual void AppendLines(std::string_view lines) = 0;
+    virtual void appendLines(std::string_view lines) = 0;
 };
 
 // Appends one set's lines to text: the numbers of slots 0..count-1 one per line, or on one
 // line separated by ", ", then the " " line that separates sets.
-void FormatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically);
+void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, bool vertically);
 
 // Writes one set into the list, one number per line or all on one line.
 void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically);

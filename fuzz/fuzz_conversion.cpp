@@ -1,8 +1,9 @@
 // The draw's text-to-integer conversion accepts exactly the decimal 32-bit integers: an
 // optional sign and at least one digit, nothing else, within -2^31..2^31-1. Checked against
 // a reference written the long way.
-#include "Conversion.h"
-#include "Failure.h"
+#include "core/Conversion.h"
+#include "core/Failure.h"
+#include "core/ParsedInteger.h"
 
 #include <cstdlib>
 #include <optional>
@@ -39,11 +40,11 @@ std::optional<long long> Reference(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto expected = Reference(text);
-    const auto got = pickora::TryStrToInt(text);
-    if (expected.has_value() != got.has_value() || (got && *got != *expected))
+    const pickora::ParsedInteger got = pickora::parseInteger(text);
+    if (expected.has_value() != got.isValue() || (got.isValue() && got.value != *expected))
         std::abort();
     try {
-        const auto value = pickora::StrToInt(text);
+        const auto value = pickora::strToInt(text);
         if (!expected || value != *expected)
             std::abort();
     } catch (const pickora::Failure& failure) {

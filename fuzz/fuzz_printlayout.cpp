@@ -1,57 +1,14 @@
 // The print-out's line layout on random lines, character widths and page sizes: every
 // character comes out exactly once and in order, and nothing is drawn past the printable
 // area but a character wider than the whole page, which has to go somewhere.
-#include "FuzzInput.h"
-#include "PrintLayout.h"
+#include "fuzz/FuzzInput.h"
+#include "print/TextPrintJob.h"
+#include "tests/common/FakePageSurface.h"
 
 #include <cstdlib>
 #include <vector>
 
 using namespace pickora;
-
-namespace {
-
-class CheckingSurface final : public PageSurface {
-public:
-    CheckingSurface(int width, int height, int charHeight, int textHeight)
-        : width_(width)
-        , height_(height)
-        , charHeight_(charHeight)
-        , textHeight_(textHeight) {}
-
-    QString drawn;
-
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
-    int CharHeight() const override { return charHeight_; }
-    int TextWidth(QStringView text) const override {
-        int width = 0;
-        for (const QChar c : text)
-            width += 1 + c.unicode() % 17; // 1..17 units a character
-        return width;
-    }
-    int TextHeight(QStringView) const override { return textHeight_; }
-    void DrawText(int x, int y, QStringView text) override {
-        if (text.isEmpty() || x < 0 || y < 0)
-            std::abort();
-        const int width = TextWidth(text);
-        const bool wholePageCharacter = x == 0 && text.size() <= 2 && width > width_;
-        if (x + width > width_ && !wholePageCharacter)
-            std::abort();
-        if (y + textHeight_ > height_ && !(y == 0 && textHeight_ > height_))
-            std::abort();
-        drawn += text;
-    }
-    void NewPage() override {}
-
-private:
-    int width_;
-    int height_;
-    int charHeight_;
-    int textHeight_;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
@@ -59,15 +16,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int height = 1 + input.number(400);
     const int charHeight = 1 + input.number(40);
     const int textHeight = charHeight + input.number(10);
-    CheckingSurface surface(width, height, charHeight, textHeight);
+    FakePageSurface surface(width, height, charHeight, textHeight, [](QStringView text) {
+        int units = 0;
+        for (const QChar c : text)
+            units += 1 + c.unicode() % 17; // 1..17 units a character
+        return units;
+    });
     TextPrintJob job(surface);
     QString expected;
     while (!input.empty()) {
         const QString line = input.text(200);
-        job.WriteLine(line);
+        job.writeLine(line);
         expected += line;
     }
-    if (surface.drawn != expected)
+    QString drawn;
+    for (const FakePageSurface::Piece& piece : surface.pieces) {
+        if (piece.text.isEmpty() || piece.x < 0 || piece.y < 0)
+            std::abort();
+        const int pieceWidth = surface.textWidth(piece.text);
+        const bool wholePageCharacter =
+            piece.x == 0 && piece.text.size() <= 2 && pieceWidth > width;
+        if (piece.x + pieceWidth > width && !wholePageCharacter)
+            std::abort();
+        if (piece.y + textHeight > height && !(piece.y == 0 && textHeight > height))
+            std::abort();
+        drawn += piece.text;
+    }
+    if (drawn != expected)
         std::abort();
     return 0;
 }

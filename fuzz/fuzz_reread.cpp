@@ -1,7 +1,7 @@
 // Leaving a number box reads its value again from whatever text it holds: never a failure,
 // and once the paste mend holds, the value is always within -32768..32767.
-#include "FuzzInput.h"
-#include "NumberFilter.h"
+#include "fuzz/FuzzInput.h"
+#include "widgets/NumberFilter.h"
 
 #include <cstdlib>
 
@@ -10,14 +10,14 @@ using namespace pickora;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
     const QString text = input.text(400);
-    if (const auto value = RereadValue(text)) {
+    if (const auto value = rereadValue(text)) {
         if (*value < NumberBoxMin || *value > NumberBoxMax)
             std::abort();
-        if (FormatValue(*value) != QString::number(*value))
+        if (formatValue(*value) != QString::number(*value))
             std::abort();
     }
     // What a paste may bring into a box: an integer only within range.
-    if (AcceptsOtherInput(text) && IsIntegerText(text)) {
+    if (acceptsOtherInput(text) && IsIntegerText(text)) {
         const auto value = text.toLongLong();
         if (value < NumberBoxMin || value > NumberBoxMax)
             std::abort();

@@ -1,45 +1,36 @@
 #pragma once
 
-#include <QFont>
-#include <QString>
+#include "print/ListSnapshot.h"
+
 #include <QStringView>
-#include <QTextOption>
+
+#include <functional>
 
 namespace pickora {
 
-// The list as it is when a print job opens: its text and how the box wraps it. Taking it
-// costs one copy of the text; nothing is laid out until the lines are read.
-struct ListSnapshot {
-    QString text; // the blocks, separated by U+2029 as QTextDocument::toRawText() gives them
-    QFont font;
-    QTextOption option;
-    qreal lineWidth = 0; // the width a display line may take; 0 or less for no wrapping
-};
-
-// Calls visit(line) for every display line of the list, in order, as the box shows them: a
-// wrapped block gives one line per display line, and the last display line is left out
-// when it is empty. A block narrower than the width is one line and needs no layout; a
-// wider one is laid out alone and its layout dropped before the next.
-template <class Visit> void ForEachDisplayLine(const ListSnapshot& list, Visit&& visit);
-
-// Whether a block is certainly one display line without laying it out.
-class OneLineTest {
+// The list's display lines, as the box shows them: a wrapped block gives one line per
+// display line, and the last display line is left out when it is empty. A block narrower
+// than the width is one line and needs no layout; a wider one is laid out alone and its
+// layout dropped before the next, so the lines are never held whole.
+class LineView {
 public:
-    explicit OneLineTest(const ListSnapshot& list);
-    bool operator()(QStringView block) const;
+    explicit LineView(const ListSnapshot& list);
+
+    // Calls visit(line) for every display line, in order.
+    template <class Visit> void forEachLine(Visit&& visit) const;
 
 private:
+    // Whether a block is certainly one display line without laying it out.
+    bool fitsOnOneLine(QStringView block) const;
+    void visitWrappedBlock(QStringView block, const std::function<void(QStringView)>& visit) const;
+
+    const ListSnapshot& list_;
     qreal lineWidth_;
     qreal widest_;
 };
 
-// Visits the display lines of one block that may wrap.
-void VisitWrappedBlock(const ListSnapshot& list, QStringView block,
-                       void (*visit)(void*, QStringView), void* context);
-
-template <class Visit> void ForEachDisplayLine(const ListSnapshot& list, Visit&& visit) {
-    const QStringView all(list.text);
-    const OneLineTest fits(list);
+template <class Visit> void LineView::forEachLine(Visit&& visit) const {
+    const QStringView all(list_.text);
     qsizetype start = 0;
     for (;;) {
         qsizetype end = all.indexOf(QChar::ParagraphSeparator, start);
@@ -49,14 +40,10 @@ template <class Visit> void ForEachDisplayLine(const ListSnapshot& list, Visit&&
         const QStringView block = all.sliced(start, end - start);
         if (last && block.isEmpty())
             return; // the empty line after a final line break is not counted
-        if (fits(block)) {
+        if (fitsOnOneLine(block))
             visit(block);
-        } else {
-            VisitWrappedBlock(
-                list, block,
-                [](void* context, QStringView line) { (*static_cast<Visit*>(context))(line); },
-                &visit);
-        }
+        else
+            visitWrappedBlock(block, std::ref(visit));
         if (last)
             return;
         start = end + 1;

@@ -1,6 +1,6 @@
-#include "PrintSystem.h"
+#include "print/PrintSystem.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 #include <QFile>
 #include <QPageSize>
@@ -53,7 +53,7 @@ PrintSystem::PrintSystem(double answerSeconds)
 
 PrintSystem::~PrintSystem() = default;
 
-std::optional<QString> PrintSystem::DefaultPrinter() {
+std::optional<QString> PrintSystem::defaultPrinter() {
     cups_dest_t* dest = cupsGetNamedDest(connection_->http, nullptr, nullptr);
     connection_->CheckAnswered();
     if (!dest)
@@ -63,7 +63,7 @@ std::optional<QString> PrintSystem::DefaultPrinter() {
     return name;
 }
 
-PrinterSettings PrintSystem::Settings(const QString& printer) {
+PrinterSettings PrintSystem::settings(const QString& printer) {
     // One request on this connection: cupsGetNamedDest and cupsCopyDestInfo would open
     // connections of their own, which wait for a minute.
     const QByteArray name = printer.toUtf8();
@@ -120,7 +120,7 @@ PrinterSettings PrintSystem::Settings(const QString& printer) {
     return settings;
 }
 
-void PrintSystem::Submit(const QString& printer, const QString& pdfFile) {
+void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     const QByteArray file = QFile::encodeName(pdfFile);
     const int job = cupsPrintFile2(connection_->http, printer.toUtf8().constData(),
                                    file.constData(), "", 0, nullptr);

@@ -1,18 +1,13 @@
 #pragma once
 
-#include <QPageLayout>
+#include "print/PrinterSettings.h"
+
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 namespace pickora {
-
-// How a printer takes its jobs by default.
-struct PrinterSettings {
-    QPageLayout layout; // the printer's default paper and its printable area
-    int resolution = 0; // dots per inch; 0 when the printer states none
-};
 
 // A conversation with the print system that never waits long: a print system that does
 // not answer within a few seconds is reported as such, so the window never freezes on it.
@@ -26,11 +21,11 @@ public:
     PrintSystem& operator=(const PrintSystem&) = delete;
 
     // The name of the printer the system gives as its default, if there is one.
-    std::optional<QString> DefaultPrinter();
+    std::optional<QString> defaultPrinter();
     // The printer's default document settings; throws when the printer is not there.
-    PrinterSettings Settings(const QString& printer);
+    PrinterSettings settings(const QString& printer);
     // Hands a PDF file to the printer as a job with an empty name.
-    void Submit(const QString& printer, const QString& pdfFile);
+    void submit(const QString& printer, const QString& pdfFile);
 
 private:
     struct Connection;

@@ -1,6 +1,6 @@
-#include "PrinterSurface.h"
+#include "print/PrinterSurface.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
 
 #include <QFontInfo>
 #include <QPagedPaintDevice>
@@ -20,21 +20,21 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, Pa
 namespace {
 
 // The text without a copy: the view outlives the call.
-QString Borrowed(QStringView text) {
+QString borrowed(QStringView text) {
     return QString::fromRawData(text.data(), text.size());
 }
 
 } // namespace
 
-int PrinterSurface::TextWidth(QStringView text) const {
-    return metrics_.horizontalAdvance(Borrowed(text));
+int PrinterSurface::textWidth(QStringView text) const {
+    return metrics_.horizontalAdvance(borrowed(text));
 }
 
-void PrinterSurface::DrawText(int x, int y, QStringView text) {
-    painter_.drawText(QPoint(x, y + metrics_.ascent()), Borrowed(text));
+void PrinterSurface::drawText(int x, int y, QStringView text) {
+    painter_.drawText(QPoint(x, y + metrics_.ascent()), borrowed(text));
 }
 
-void PrinterSurface::NewPage() {
+void PrinterSurface::newPage() {
     if (!printer_.newPage())
         throw Failure("The printer did not start a new page");
     ++pages_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrintLayout.h"
+#include "print/PageSurface.h"
 
 #include <QFontMetrics>
 
@@ -19,14 +19,14 @@ public:
     // onPage runs each time a finished page is handed on.
     PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage);
 
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
+    int pageWidth() const override { return width_; }
+    int pageHeight() const override { return height_; }
     // The font's size in the printer's pixels: the "character height" of a point size.
-    int CharHeight() const override { return charHeight_; }
-    int TextWidth(QStringView text) const override;
-    int TextHeight(QStringView) const override { return metrics_.height(); }
-    void DrawText(int x, int y, QStringView text) override;
-    void NewPage() override;
+    int charHeight() const override { return charHeight_; }
+    int textWidth(QStringView text) const override;
+    int textHeight(QStringView) const override { return metrics_.height(); }
+    void drawText(int x, int y, QStringView text) override;
+    void newPage() override;
 
     int pages() const { return pages_; }
 

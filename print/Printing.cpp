@@ -1,6 +1,10 @@
-#include "Printing.h"
+#include "print/Printing.h"
 
-#include "Failure.h"
+#include "core/Failure.h"
+#include "print/LineView.h"
+#include "print/PrintOutSource.h"
+#include "print/PrinterSurface.h"
+#include "print/TextPrintJob.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +12,10 @@
 #include <QScopedValueRollback>
 #include <QTemporaryFile>
 
+#include <functional>
+
 #ifdef PICKORA_USE_CUPS
-#include "PrintSystem.h"
+#include "print/PrintSystem.h"
 
 #include <QPdfWriter>
 #else
@@ -47,27 +53,26 @@ private:
 };
 
 // Writes the header and the list on a device the painter is open on.
-JobMetrics WriteOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
-                    const QColor& colour, const std::function<PrintContent()>& content,
-                    const Printing::PageHandedOn& onPage) {
+JobMetrics writeOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
+                    const QColor& colour, PrintOutSource& source) {
     painter.setFont(QFont(font, &device));
     painter.setPen(colour);
-    PrinterSurface surface(device, painter, onPage);
-    JobMetrics metrics{device.logicalDpiY(), surface.PageWidth(),    surface.PageHeight(),
-                       surface.CharHeight(), surface.TextHeight({}), 0};
+    PrinterSurface surface(device, painter, [&source] { source.pageHandedOn(); });
+    JobMetrics metrics{device.logicalDpiY(), surface.pageWidth(),    surface.pageHeight(),
+                       surface.charHeight(), surface.textHeight({}), 0};
     TextPrintJob text(surface);
-    const PrintContent what = content();
+    const PrintContent what = source.content();
     for (const QString& line : what.header)
-        text.WriteLine(line);
+        text.writeLine(line);
     // The list's lines are laid out as they are written: the print-out is never held whole.
-    ForEachDisplayLine(what.list, [&text](QStringView line) { text.WriteLine(line); });
+    LineView(what.list).forEachLine([&text](QStringView line) { text.writeLine(line); });
     metrics.pages = surface.pages();
     return metrics;
 }
 
 #ifdef PICKORA_USE_CUPS
 // The platform's temporary folder, when it is one that can take the print file.
-QString TemporaryFolder() {
+QString temporaryFolder() {
     // Qt gives no path at all for a TMPDIR that does not exist.
     QString path = QDir::tempPath();
     if (path.isEmpty())
@@ -82,12 +87,12 @@ QString TemporaryFolder() {
 
 } // namespace
 
-QString Printing::FindPrinter(PrintSystem* system) {
+QString Printing::findPrinter(PrintSystem* system) {
     if (printer_)
         return *printer_;
     QString name;
 #ifdef PICKORA_USE_CUPS
-    name = system->DefaultPrinter().value_or(QString());
+    name = system->defaultPrinter().value_or(QString());
 #else
     Q_UNUSED(system);
     name = QPrinterInfo::defaultPrinterName();
@@ -100,8 +105,7 @@ QString Printing::FindPrinter(PrintSystem* system) {
     return name;
 }
 
-void Printing::Print(const QFont& font, const QColor& colour,
-                     const std::function<PrintContent()>& content, const PageHandedOn& onPage) {
+void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& source) {
     if (busy_)
         throw Failure("Printing in progress");
     const QScopedValueRollback busy(busy_, true);
@@ -109,15 +113,15 @@ void Printing::Print(const QFont& font, const QColor& colour,
     // Rendered to a PDF with the printer's own paper and resolution, and handed to the print
     // system here, where its answer can be read and its silence timed.
     PrintSystem system;
-    const QString name = FindPrinter(&system);
+    const QString name = findPrinter(&system);
     PrinterSettings settings;
     try {
-        settings = system.Settings(name);
+        settings = system.settings(name);
     } catch (const Failure&) {
         printer_.reset(); // the next job looks for the default printer again
         throw;
     }
-    QTemporaryFile pdf(TemporaryFolder() + QStringLiteral("/pickora-XXXXXX.pdf"));
+    QTemporaryFile pdf(temporaryFolder() + QStringLiteral("/pickora-XXXXXX.pdf"));
     if (!pdf.open())
         throw Failure("Cannot make the print file: " + pdf.errorString().toStdString());
     QPdfWriter device(&pdf);
@@ -127,7 +131,7 @@ void Printing::Print(const QFont& font, const QColor& colour,
         device.setPageLayout(settings.layout);
     const std::function<void()> abandon;
 #else
-    const QString name = FindPrinter(nullptr);
+    const QString name = findPrinter(nullptr);
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     QPrinter device(info, QPrinter::HighResolution);
     // Qt starts from the locale's paper, not the printer's own.
@@ -142,13 +146,13 @@ void Printing::Print(const QFont& font, const QColor& colour,
         throw Failure(PrinterNotValid);
     {
         const OpenJob job(painter, abandon);
-        lastJob_ = WriteOut(device, painter, font, colour, content, onPage);
+        lastJob_ = writeOut(device, painter, font, colour, source);
         if (!painter.end())
             throw Failure("The printer did not finish the print-out");
     }
 #ifdef PICKORA_USE_CUPS
     pdf.close();
-    system.Submit(name, pdf.fileName());
+    system.submit(name, pdf.fileName());
 #endif
 }
 

@@ -1,4 +1,4 @@
-#include "Glyphs.h"
+#include "resources/Glyphs.h"
 
 #include <QPixmap>
 
@@ -14,7 +14,7 @@ void AddHalves(QIcon& icon, const QPixmap& both) {
 
 } // namespace
 
-QIcon GlyphIcon(const QString& strip) {
+QIcon glyphIcon(const QString& strip) {
     const QPixmap both(strip);
     QIcon icon;
     if (both.isNull())

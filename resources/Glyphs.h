@@ -7,6 +7,6 @@ namespace pickora {
 // A button glyph from a bitmap that holds the normal image on its left half and the
 // disabled one on its right half; "name@2x.png" beside "name.png", where present, gives the
 // same at twice the density.
-QIcon GlyphIcon(const QString& strip);
+QIcon glyphIcon(const QString& strip);
 
 } // namespace pickora

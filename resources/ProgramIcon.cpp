@@ -1,8 +1,8 @@
-#include "ProgramIcon.h"
+#include "resources/ProgramIcon.h"
 
 namespace pickora {
 
-QIcon ProgramIcon() {
+QIcon programIcon() {
     QIcon icon;
     // The one list of sizes lives in the build, beside the files it names.
     for (const int size : {PICKORA_ICON_SIZES})

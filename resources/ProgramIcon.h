@@ -5,6 +5,6 @@
 namespace pickora {
 
 // The program's icon in every size the desktop asks for.
-QIcon ProgramIcon();
+QIcon programIcon();
 
 } // namespace pickora

@@ -2,35 +2,32 @@
 
 #include <QDialog>
 
-class QLabel;
-class QPushButton;
+#include <memory>
+
+namespace Ui {
+class AboutBox;
+}
 
 namespace pickora {
 
-class WrapLabel;
-
-// The About box: the program's icon, name and version and the maker's lines.
+// The About box: the program's icon, name and version and the maker's lines. The form
+// (AboutBox.ui) holds the controls; the maker's lines and the icon come in here.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
 
     static constexpr QSize ClientSize{298, 239};
 
     // The support paragraph from the maker's telephone number and e-mail address.
-    static QString SupportText(const QString& phone, const QString& email);
+    static QString supportText(const QString& phone, const QString& email);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* Panel1;
-    QLabel* ProgramIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    WrapLabel* SupportLabel;
-    QPushButton* OKButton;
+    std::unique_ptr<Ui::AboutBox> ui_;
 };
 
 } // namespace pickora

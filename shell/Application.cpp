@@ -1,13 +1,13 @@
-#include "Application.h"
+#include "shell/Application.h"
 
-#include "ProgramIcon.h"
+#include "resources/ProgramIcon.h"
 
 #include <QApplication>
 #include <QFont>
 
 namespace pickora {
 
-void SetUpApplication(QApplication& app) {
+void setUpApplication(QApplication& app) {
     // The window font was designed on "MS Sans Serif" 8 pt; where it is missing, take the
     // fonts of closest metrics before the system's sans.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -17,10 +17,10 @@ void SetUpApplication(QApplication& app) {
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
     app.setFont(font);
-    app.setWindowIcon(ProgramIcon());
+    app.setWindowIcon(programIcon());
 }
 
-QString ApplicationTitle() {
+QString applicationTitle() {
     return QStringLiteral("Ballpicks");
 }
 

@@ -9,9 +9,9 @@ namespace pickora {
 // Start-up settings shared by the program and its tests: the window font and the window
 // icon. The application title is kept apart, since Qt would append a display name to every
 // window caption.
-void SetUpApplication(QApplication& app);
+void setUpApplication(QApplication& app);
 
 // The title of the error box; the task-bar text of the program.
-QString ApplicationTitle();
+QString applicationTitle();
 
 } // namespace pickora

@@ -1,4 +1,4 @@
-#include "DialogKeys.h"
+#include "shell/DialogKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

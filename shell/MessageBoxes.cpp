@@ -1,7 +1,7 @@
-#include "MessageBoxes.h"
+#include "shell/MessageBoxes.h"
 
-#include "Application.h"
-#include "WindowPlacement.h"
+#include "shell/Application.h"
+#include "shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -30,13 +30,13 @@ bool FitsInABox(const QString& text, const QFontMetrics& metrics) {
 
 } // namespace
 
-QString WithFullStop(const QString& message) {
+QString withFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }
 
-int ExecModal(QDialog& dialog) {
+int execModal(QDialog& dialog) {
     QPointer<QWidget> active = QApplication::activeWindow();
     const int result = dialog.exec();
     if (active)
@@ -44,7 +44,7 @@ int ExecModal(QDialog& dialog) {
     return result;
 }
 
-void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
+void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(box.font());
@@ -59,11 +59,11 @@ void ShowMessage(QMessageBox::Icon icon, const QString& title, const QString& te
     }
     box.setEscapeButton(QMessageBox::Ok);
     new WindowPlacement(box); // owned by the box
-    ExecModal(box);
+    execModal(box);
 }
 
-void ShowFailure(const QString& message) {
-    ShowMessage(QMessageBox::Critical, ApplicationTitle(), WithFullStop(message));
+void showFailure(const QString& message) {
+    showMessage(QMessageBox::Critical, applicationTitle(), withFullStop(message));
 }
 
 } // namespace pickora

@@ -1,87 +1,124 @@
-#include "PickoraDialog.h"
+#include "shell/PickoraDialog.h"
 
-#include "About.h"
-#include "Application.h"
-#include "DialogKeys.h"
-#include "Draw.h"
-#include "MessageBoxes.h"
-#include "NumberEdit.h"
-#include "Numbers.h"
-#include "PrintOutContent.h"
-#include "ResultMemo.h"
-#include "WaitCursor.h"
-#include "WindowPlacement.h"
+#include "core/Conversion.h"
+#include "draw/Draw.h"
+#include "draw/Numbers.h"
+#include "resources/Glyphs.h"
+#include "shell/About.h"
+#include "shell/Application.h"
+#include "shell/DialogKeys.h"
+#include "shell/ListPrintOut.h"
+#include "shell/MessageBoxes.h"
+#include "shell/WaitCursor.h"
+#include "shell/WindowPlacement.h"
+#include "ui_PickoraDialog.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QPushButton>
-#include <QRadioButton>
+#include <QStyle>
 
 namespace pickora {
+
+namespace {
+
+// A radio button takes the focus by Tab exactly while it is checked.
+void followCheckedForTabStop(QRadioButton* button) {
+    const auto update = [button](bool checked) {
+        button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    update(button->isChecked());
+    QObject::connect(button, &QRadioButton::toggled, button, update);
+}
+
+void setGlyph(QPushButton* button, const char* glyph, int size) {
+    button->setIcon(glyphIcon(QStringLiteral(":/pickora/glyphs/%1.png").arg(QLatin1String(glyph))));
+    button->setIconSize(QSize(size, size));
+}
+
+} // namespace
 
 TPickoraDialog::TPickoraDialog(std::unique_ptr<RandomSource> source, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
     , source_(source ? std::move(source) : std::make_unique<ClockSeededSource>())
-    , form_(*this)
-    , placement_(new WindowPlacement(*this, OuterSize)) {
-    new DialogKeys(*this, *form_.BitBtn2, *form_.Memo1,
-                   {form_.BitBtn2, form_.BitBtn3, form_.BitBtn4}); // owned by the window
-    setObjectName(QStringLiteral("PickoraDialog"));
-    setWindowTitle(QStringLiteral("Pickora"));
+    , ui_(std::make_unique<Ui::PickoraDialog>()) {
+    ui_->setupUi(this);
+    setUpControls();
+    new WindowPlacement(*this, OuterSize);            // owned by the window
+    new DialogKeys(*this, *ui_->BitBtn2, *ui_->Memo1, // owned by the window
+                   {ui_->BitBtn2, ui_->BitBtn3, ui_->BitBtn4});
     // The task bar's text where the platform keeps one apart from the caption.
-    setWindowIconText(ApplicationTitle());
-    setSizeGripEnabled(false);
-    resize(ClientSize);
+    setWindowIconText(applicationTitle());
     connectHandlers();
-    form_.GoBitBtn->setFocus(Qt::OtherFocusReason);
+    ui_->GoBitBtn->setFocus(Qt::OtherFocusReason);
 }
 
 TPickoraDialog::~TPickoraDialog() = default;
 
+void TPickoraDialog::setUpControls() {
+    setGlyph(ui_->GoBitBtn, "go", 18);
+    ui_->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->BitBtn2->setIconSize(QSize(16, 16));
+    setGlyph(ui_->BitBtn3, "print", 16);
+    setGlyph(ui_->ClearBitBtn, "clear", 16);
+    setGlyph(ui_->BitBtn4, "about", 20);
+    for (auto [edit, spin] :
+         {std::pair{ui_->NumberEdit1, ui_->UpDown1}, std::pair{ui_->NumberEdit2, ui_->UpDown2}}) {
+        spin->setRange(0, 100);
+        spin->setPosition(edit->value());
+        spin->setBuddy(edit);
+    }
+    for (QRadioButton* radio :
+         {ui_->AscendingOrderRadioButton, ui_->DescendingOrderRadioButton,
+          ui_->DisplayHorizontallyRadioButton, ui_->DisplayVerticallyRadioButton})
+        followCheckedForTabStop(radio);
+}
+
 void TPickoraDialog::connectHandlers() {
-    // Every handler runs guarded: a failure escaping it reaches the error box.
+    // Every handler runs guarded: a failure escaping it reaches the error box. A close asked
+    // for while a print job was open comes once that job's handler and its box are done.
     const auto on = [this](QAbstractButton* button, void (TPickoraDialog::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+        connect(button, &QAbstractButton::clicked, this, [this, handler] {
+            runGuarded([this, handler] { (this->*handler)(); });
+            closeIfDeferred();
+        });
     };
-    on(form_.GoBitBtn, &TPickoraDialog::GoBitBtnClick);
-    on(form_.BitBtn2, &TPickoraDialog::BitBtn2Click);
-    on(form_.BitBtn3, &TPickoraDialog::BitBtn3Click);
-    on(form_.BitBtn4, &TPickoraDialog::BitBtn4Click);
-    on(form_.ClearBitBtn, &TPickoraDialog::ClearBitBtnClick);
-    on(form_.DisplaySortedCheckBox, &TPickoraDialog::DisplaySortedCheckBoxClick);
-    // A close asked for while a print job was open comes once its last box is dismissed.
-    connect(form_.BitBtn3, &QAbstractButton::clicked, this, [this] {
-        if (closeAfterPrinting_ && !printing_.busy()) {
-            closeAfterPrinting_ = false;
-            close();
-        }
-    });
-    for (NumberEdit* edit : {form_.NumberEdit1, form_.NumberEdit2})
+    on(ui_->GoBitBtn, &TPickoraDialog::GoBitBtnClick);
+    on(ui_->BitBtn2, &TPickoraDialog::BitBtn2Click);
+    on(ui_->BitBtn3, &TPickoraDialog::BitBtn3Click);
+    on(ui_->BitBtn4, &TPickoraDialog::BitBtn4Click);
+    on(ui_->ClearBitBtn, &TPickoraDialog::ClearBitBtnClick);
+    on(ui_->DisplaySortedCheckBox, &TPickoraDialog::DisplaySortedCheckBoxClick);
+    for (NumberEdit* edit : {ui_->NumberEdit1, ui_->NumberEdit2})
         connect(edit, &NumberEdit::conversionFailed, this, &TPickoraDialog::showConversionFailure);
 }
 
 void TPickoraDialog::showConversionFailure(const QString& text) {
-    ShowFailure(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    showFailure(QString::fromStdString(conversionFailureMessage(text.toStdString())));
+}
+
+void TPickoraDialog::closeIfDeferred() {
+    if (closeDeferred_ && !printing_.busy()) {
+        closeDeferred_ = false;
+        close();
+    }
 }
 
 void TPickoraDialog::GoBitBtnClick() {
     DrawRequest request;
-    request.numbersRequired = form_.NumberEdit1->text().toStdString();
-    request.setsRequired = form_.NumberEdit2->text().toStdString();
-    request.displaySorted = form_.DisplaySortedCheckBox->isChecked();
-    request.descending = form_.DescendingOrderRadioButton->isChecked();
-    request.displayVertically = form_.DisplayVerticallyRadioButton->isChecked();
+    request.numbersRequired = ui_->NumberEdit1->text().toStdString();
+    request.setsRequired = ui_->NumberEdit2->text().toStdString();
+    request.displaySorted = ui_->DisplaySortedCheckBox->isChecked();
+    request.descending = ui_->DescendingOrderRadioButton->isChecked();
+    request.displayVertically = ui_->DisplayVerticallyRadioButton->isChecked();
     DrawOutcome outcome;
     {
         const WaitCursor hourglass;
-        outcome = Draw(request, TheNumbersStore(), *source_, *form_.Memo1);
+        outcome = draw(request, theNumbersStore(), *source_, *ui_->Memo1);
     }
     if (outcome == DrawOutcome::TooManyNumbers) {
-        ShowMessage(QMessageBox::Critical, QStringLiteral("Error"),
+        showMessage(QMessageBox::Critical, QStringLiteral("Error"),
                     QStringLiteral("Maximum Number is 48."));
-        form_.NumberEdit1->setFocus(Qt::OtherFocusReason);
+        ui_->NumberEdit1->setFocus(Qt::OtherFocusReason);
     }
 }
 
@@ -90,44 +127,42 @@ void TPickoraDialog::BitBtn2Click() {
 }
 
 void TPickoraDialog::BitBtn3Click() {
-    if (!form_.Memo1->hasLines()) {
-        ShowMessage(QMessageBox::Information, QStringLiteral("Information"),
+    if (!ui_->Memo1->hasLines()) {
+        showMessage(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("You must generate some Numbers before Printing!"));
         return;
     }
     {
         const WaitCursor hourglass;
-        const ResultMemo& list = *form_.Memo1;
-        // Between pages the window takes its pending input.
-        printing_.Print(
-            list.font(), list.palette().color(QPalette::WindowText),
-            [&list] { return PrintOutContent(list); }, [] { QCoreApplication::processEvents(); });
+        const ResultMemo& list = *ui_->Memo1;
+        ListPrintOut printOut(list);
+        printing_.print(list.font(), list.palette().color(QPalette::WindowText), printOut);
     }
-    ShowMessage(QMessageBox::Information, QStringLiteral("Information"),
+    showMessage(QMessageBox::Information, QStringLiteral("Information"),
                 QStringLiteral("Numbers sent to Printer"));
 }
 
 void TPickoraDialog::BitBtn4Click() {
     // A fresh box for every press, gone when its modal run ends, whatever way it ends.
     const auto box = std::make_unique<TAboutBox>();
-    ExecModal(*box);
+    execModal(*box);
 }
 
 void TPickoraDialog::ClearBitBtnClick() {
-    ClearNumbers(*form_.Memo1);
+    ClearNumbers(*ui_->Memo1);
 }
 
 void TPickoraDialog::DisplaySortedCheckBoxClick() {
-    const bool sorted = form_.DisplaySortedCheckBox->isChecked();
-    form_.AscendingOrderRadioButton->setEnabled(sorted);
-    form_.DescendingOrderRadioButton->setEnabled(sorted);
+    const bool sorted = ui_->DisplaySortedCheckBox->isChecked();
+    ui_->AscendingOrderRadioButton->setEnabled(sorted);
+    ui_->DescendingOrderRadioButton->setEnabled(sorted);
 }
 
 void TPickoraDialog::closeEvent(QCloseEvent* event) {
     // Closing under an open print job would pull the window from under it and its
     // confirmation: the close comes once the job and its box are done.
     if (printing_.busy()) {
-        closeAfterPrinting_ = true;
+        closeDeferred_ = true;
         event->ignore();
         return;
     }

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "PickoraForm.h"
-#include "Printing.h"
-#include "RandomSource.h"
+#include "draw/RandomSource.h"
+#include "print/Printing.h"
 
 #include <QDialog>
 
 #include <memory>
 
+class PickoraDialogProbe;
+
+namespace Ui {
+class PickoraDialog;
+}
+
 namespace pickora {
 
-class WindowPlacement;
-
-// The main window: the result list, the number and option boxes and the five buttons. Built
-// on Qt's dialog, so the focused push button is the default one while it has the focus.
+// The main window: the result list, the number and option boxes and the five buttons. The
+// form (PickoraDialog.ui) holds the controls, their places, captions and tab order; the
+// window gives them their behaviour. Built on Qt's dialog, so the focused push button is
+// the default one while it has the focus.
 class TPickoraDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,12 +27,9 @@ public:
                             QWidget* parent = nullptr);
     ~TPickoraDialog() override;
 
-    ResultMemo* resultList() const { return form_.Memo1; }
-    Printing& printing() { return printing_; }
-    const WindowPlacement& placement() const { return *placement_; }
-
-    static constexpr QSize OuterSize = PickoraForm::OuterSize;
-    static constexpr QSize ClientSize = PickoraForm::ClientSize;
+    // The client area at 96 dpi; the window's outer size, frame included.
+    static constexpr QSize ClientSize{495, 218};
+    static constexpr QSize OuterSize{503, 245};
 
 public slots:
     void GoBitBtnClick();
@@ -41,14 +43,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class ::PickoraDialogProbe; // the tests read the print job's state
+
+    void setUpControls();
     void connectHandlers();
     void showConversionFailure(const QString& text);
+    void closeIfDeferred();
 
     std::unique_ptr<RandomSource> source_;
+    std::unique_ptr<Ui::PickoraDialog> ui_;
     Printing printing_;
-    PickoraForm form_;
-    WindowPlacement* placement_; // owned by the window, as its keyboard rules are
-    bool closeAfterPrinting_ = false;
+    bool closeDeferred_ = false;
 };
 
 } // namespace pickora

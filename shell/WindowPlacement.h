@@ -15,6 +15,7 @@ namespace pickora {
 // maximised or minimised start), when the frame is known, and acts once: a window the user
 // has moved or resized since stays where it is.
 class WindowPlacement final : public QObject {
+    Q_OBJECT
 public:
     explicit WindowPlacement(QWidget& window, std::optional<QSize> outerSize = std::nullopt);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "NumberEdit.h"
-#include "PickoraDialog.h"
-#include "ResultMemo.h"
+#include "shell/PickoraDialog.h"
+#include "widgets/NumberEdit.h"
+#include "widgets/ResultMemo.h"
 
 #include <QApplication>
 #include <QTest>

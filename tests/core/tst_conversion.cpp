@@ -1,5 +1,6 @@
-#include "Conversion.h"
-#include "Failure.h"
+#include "core/Conversion.h"
+#include "core/Failure.h"
+#include "core/ParsedInteger.h"
 
 #include <QTest>
 
@@ -33,17 +34,50 @@ private slots:
         QFETCH(int, value);
         const std::string utf8 = text.toStdString();
         if (valid) {
-            QCOMPARE(StrToInt(utf8), value);
+            QCOMPARE(pickora::strToInt(utf8), value);
             return;
         }
-        QVERIFY(!TryStrToInt(utf8));
+        QVERIFY(!pickora::parseInteger(utf8).isValue());
         try {
-            StrToInt(utf8);
+            pickora::strToInt(utf8);
             QFAIL("no failure");
         } catch (const Failure& failure) {
             QCOMPARE(QString::fromUtf8(failure.what()),
                      QStringLiteral("'%1' is not a valid integer value").arg(text));
         }
+    }
+
+    // One reading for the key filter, the re-read and the draw: which of the three results.
+    void parseInteger_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("value");
+        const int value = int(ParsedInteger::Kind::Value);
+        const int notANumber = int(ParsedInteger::Kind::NotANumber);
+        const int outOfRange = int(ParsedInteger::Kind::OutOfRange);
+        QTest::newRow("in the box's range") << "32767" << -32768 << 32767 << value << 32767;
+        QTest::newRow("box minimum") << "-32768" << -32768 << 32767 << value << -32768;
+        QTest::newRow("past the box") << "32768" << -32768 << 32767 << outOfRange << 0;
+        QTest::newRow("below the box") << "-32769" << -32768 << 32767 << outOfRange << 0;
+        QTest::newRow("many digits")
+            << "1234567890123456789012" << -32768 << 32767 << outOfRange << 0;
+        QTest::newRow("many digits, then a letter")
+            << "12345678901234567890x" << -32768 << 32767 << notANumber << 0;
+        QTest::newRow("two signs") << "--1" << -32768 << 32767 << notANumber << 0;
+        QTest::newRow("sign alone") << "+" << -32768 << 32767 << notANumber << 0;
+    }
+    void parseInteger() {
+        QFETCH(QString, text);
+        QFETCH(int, minimum);
+        QFETCH(int, maximum);
+        QFETCH(int, kind);
+        QFETCH(int, value);
+        const ParsedInteger parsed = pickora::parseInteger(text.toStdString(), minimum, maximum);
+        QCOMPARE(int(parsed.kind), kind);
+        if (parsed.isValue())
+            QCOMPARE(parsed.value, value);
     }
 };
 

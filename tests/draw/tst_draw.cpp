@@ -1,5 +1,5 @@
-#include "Draw.h"
-#include "Failure.h"
+#include "core/Failure.h"
+#include "draw/Draw.h"
 
 #include <QTest>
 
@@ -16,11 +16,11 @@ public:
     std::string text;
     std::vector<std::string> calls;
 
-    void Clear() override {
+    void clearLines() override {
         calls.emplace_back("clear");
         text.clear();
     }
-    void AppendLines(std::string_view lines) override {
+    void appendLines(std::string_view lines) override {
         calls.emplace_back("append");
         text.append(lines);
     }
@@ -31,16 +31,16 @@ class ScriptedSource final : public RandomSource {
 public:
     explicit ScriptedSource(std::vector<int> script = {})
         : script_(std::move(script)) {
-        fallback_.Seed(7);
+        fallback_.seed(7);
     }
     int reseeds = 0;
     int draws = 0;
-    void ReseedFromClock() override { ++reseeds; }
-    std::int32_t Next() override {
+    void reseedFromClock() override { ++reseeds; }
+    std::int32_t next() override {
         ++draws;
         if (next_ < script_.size())
             return script_[next_++];
-        return fallback_.Next();
+        return fallback_.next();
     }
 
 private:
@@ -89,7 +89,7 @@ private slots:
         list.text = "typed before the draw\n";
         const DrawRequest request{std::to_string(numbers), std::to_string(sets), sorted, descending,
                                   vertically};
-        QCOMPARE(Draw(request, store, source, list), DrawOutcome::Drawn);
+        QCOMPARE(draw(request, store, source, list), DrawOutcome::Drawn);
         QCOMPARE(source.reseeds, 1);
         QCOMPARE(list.calls, (std::vector<std::string>{"clear", "append"}));
 
@@ -138,7 +138,7 @@ private slots:
         NumbersStore store;
         ScriptedSource source({0, 5, 5, 0, 7, 5, 48, 9});
         RecordingList list;
-        QCOMPARE(Draw({"3", "1", false, false}, store, source, list), DrawOutcome::Drawn);
+        QCOMPARE(draw({"3", "1", false, false}, store, source, list), DrawOutcome::Drawn);
         QCOMPARE(list.text, std::string("5, 7, 48\n \n"));
         QCOMPARE(source.draws, 7);
         QCOMPARE(store.Numbers[0], 5);
@@ -159,7 +159,7 @@ private slots:
         ScriptedSource source;
         RecordingList list;
         list.text = "kept\n";
-        QCOMPARE(Draw({numbers.toStdString(), "5", false, false}, store, source, list),
+        QCOMPARE(draw({numbers.toStdString(), "5", false, false}, store, source, list),
                  DrawOutcome::TooManyNumbers);
         QCOMPARE(store.NumberCount, 3);
         QCOMPARE(store.Numbers[0], 11);
@@ -177,7 +177,7 @@ private slots:
         NumbersStore store;
         ScriptedSource source;
         RecordingList list;
-        QCOMPARE(Draw({"4", sets.toStdString(), false, false}, store, source, list),
+        QCOMPARE(draw({"4", sets.toStdString(), false, false}, store, source, list),
                  DrawOutcome::NothingDrawn);
         QCOMPARE(store.NumberCount, 4);
         QCOMPARE(source.reseeds, 1);
@@ -210,7 +210,7 @@ private slots:
         ScriptedSource source;
         RecordingList list;
         try {
-            Draw({numbers.toStdString(), sets.toStdString(), false, false}, store, source, list);
+            draw({numbers.toStdString(), sets.toStdString(), false, false}, store, source, list);
             QFAIL("no failure");
         } catch (const Failure& failure) {
             QCOMPARE(QString::fromUtf8(failure.what()), message);
@@ -223,8 +223,8 @@ private slots:
         NumbersStore store;
         ScriptedSource source;
         RecordingList list;
-        Draw({"6", "3", false, false}, store, source, list);
-        Draw({"2", "1", false, false}, store, source, list);
+        draw({"6", "3", false, false}, store, source, list);
+        draw({"2", "1", false, false}, store, source, list);
         QCOMPARE(Lines(list.text).size(), 2);
         QCOMPARE(source.reseeds, 2);
     }

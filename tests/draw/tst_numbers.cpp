@@ -1,6 +1,6 @@
-#include "Numbers.h"
-#include "RandomSource.h"
-#include "ResultList.h"
+#include "draw/Numbers.h"
+#include "draw/RandomSource.h"
+#include "draw/ResultList.h"
 
 #include <QTest>
 
@@ -58,14 +58,6 @@ private slots:
         QCOMPARE(numbers, Slots(expected));
     }
 
-    void numberInSetScansAllSlots() {
-        NumberSlots cells{};
-        cells[48] = 31;
-        QVERIFY(NumberInSet(31, cells));
-        QVERIFY(NumberInSet(0, cells));
-        QVERIFY(!NumberInSet(30, cells));
-    }
-
     void formatSet_data() {
         QTest::addColumn<std::vector<int>>("numbers");
         QTest::addColumn<int>("count");
@@ -86,18 +78,18 @@ private slots:
         QFETCH(bool, vertically);
         QFETCH(QString, expected);
         std::string text;
-        FormatSet(text, count, Slots(numbers), vertically);
+        pickora::formatSet(text, count, Slots(numbers), vertically);
         QCOMPARE(QString::fromStdString(text), expected);
     }
 
     // A fixed seed makes this exact: every value of 0..48 comes about equally often.
     void generatorCoversTheRangeUniformly() {
         ClockSeededSource source;
-        source.Seed(20261215);
+        source.seed(20261215);
         std::array<int, 49> seen{};
         constexpr int draws = 49 * 2000;
         for (int i = 0; i < draws; ++i) {
-            const int value = source.Next();
+            const int value = source.next();
             QVERIFY2(value >= 0 && value <= 48, qPrintable(QString::number(value)));
             ++seen[static_cast<std::size_t>(value)];
         }
@@ -108,7 +100,7 @@ private slots:
     }
 
     void clockSeedIsMillisecondsSinceMidnight() {
-        const auto before = MillisecondsSinceMidnightUtc();
+        const auto before = millisecondsSinceMidnightUtc();
         QVERIFY(before < 24u * 60 * 60 * 1000);
         const QTime utc = QDateTime::currentDateTimeUtc().time();
         const auto reference = static_cast<std::uint32_t>(utc.msecsSinceStartOfDay());

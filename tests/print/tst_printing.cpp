@@ -1,10 +1,10 @@
-#include "PrintFixture.h"
+#include "tests/common/PrintFixture.h"
 
-#include "PrintLayout.h"
-#include "Printing.h"
+#include "print/Printing.h"
+#include "tests/common/FixedPrintOut.h"
 
-#include <QGuiApplication>
 #include <QFont>
+#include <QGuiApplication>
 
 using namespace pickora;
 using namespace printfixture;
@@ -24,10 +24,9 @@ private slots:
         QString digits;
         for (int i = 0; i < 60; ++i)
             digits += QStringLiteral("0123456789");
-        printing.Print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, [&] {
-            return PrintContent{
-                {}, {digits + QChar::ParagraphSeparator + QStringLiteral("end"), {}, {}, 0}};
-        });
+        FixedPrintOut printOut(PrintContent{
+            {}, {digits + QChar::ParagraphSeparator + QStringLiteral("end"), {}, {}, 0}});
+        printing.print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, printOut);
         QVERIFY(WaitForOutput());
         const QList<PdfLine> lines = ReadPdf();
         QVERIFY(lines.size() >= 3);

@@ -1,4 +1,6 @@
-#include "PrintLayout.h"
+#include "print/HeaderLines.h"
+#include "print/TextPrintJob.h"
+#include "tests/common/FakePageSurface.h"
 
 #include <QStringList>
 #include <QTest>
@@ -7,49 +9,10 @@ using namespace pickora;
 
 namespace {
 
-// A page of fixed measures that writes down what is done on it: "x,y:text" for drawn text
-// and "|" for a new page. Every character is 10 units wide.
-class RecordingSurface final : public PageSurface {
-public:
-    RecordingSurface(int width, int height, int charHeight, int textHeight)
-        : width_(width)
-        , height_(height)
-        , charHeight_(charHeight)
-        , textHeight_(textHeight) {}
-    QStringList log;
-
-    int PageWidth() const override { return width_; }
-    int PageHeight() const override { return height_; }
-    int CharHeight() const override { return charHeight_; }
-    // Every character is 10 wide, a surrogate pair one character; half a pair draws nothing.
-    int TextWidth(QStringView text) const override {
-        int width = 0;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            if (!text[i].isSurrogate())
-                width += 10;
-            else if (text[i].isHighSurrogate() && i + 1 < text.size() &&
-                     text[i + 1].isLowSurrogate())
-                width += 10, ++i;
-        }
-        return width;
-    }
-    int TextHeight(QStringView) const override { return textHeight_; }
-    void DrawText(int x, int y, QStringView text) override {
-        log << QStringLiteral("%1,%2:%3").arg(x).arg(y).arg(text);
-    }
-    void NewPage() override { log << QStringLiteral("|"); }
-
-private:
-    int width_;
-    int height_;
-    int charHeight_;
-    int textHeight_;
-};
-
 // The header, then the list's lines.
 void PrintOut(TextPrintJob& job, const QStringList& header, const QStringList& lines) {
     for (const QString& line : header + lines)
-        job.WriteLine(line);
+        job.writeLine(line);
 }
 
 } // namespace
@@ -109,31 +72,31 @@ private slots:
         QFETCH(int, height);
         QFETCH(QStringList, lines);
         QFETCH(QStringList, log);
-        RecordingSurface surface(width, height, 11, 12);
+        FakePageSurface surface(width, height, 11, 12);
         TextPrintJob job(surface);
         for (const QString& line : lines)
-            job.WriteLine(line);
-        QCOMPARE(surface.log, log);
+            job.writeLine(line);
+        QCOMPARE(surface.log(), log);
     }
 
     void headerComesFirst() {
         const QStringList header =
-            HeaderLines(QStringLiteral("15/12/2026"), QStringLiteral("09:30:00"));
+            headerLines(QStringLiteral("15/12/2026"), QStringLiteral("09:30:00"));
         QCOMPARE(header, (QStringList{"", "Printed: 15/12/2026 at 09:30:00", "",
                                       "Your Ballpicks Are:", ""}));
 
-        RecordingSurface surface(1000, 1000, 11, 11);
+        FakePageSurface surface(1000, 1000, 11, 11);
         TextPrintJob job(surface);
         PrintOut(job, header, {"1", " ", "2"});
-        QCOMPARE(surface.log,
+        QCOMPARE(surface.log(),
                  (QStringList{"0,11:Printed: 15/12/2026 at 09:30:00",
                               "0,35:Your Ballpicks Are:", "0,59:1", "0,72: ", "0,85:2"}));
     }
 
     void lineBreakAloneIsOneEmptyLine() {
-        RecordingSurface surface(1000, 1000, 11, 12);
+        FakePageSurface surface(1000, 1000, 11, 12);
         TextPrintJob job(surface);
-        PrintOut(job, HeaderLines(QStringLiteral("d"), QStringLiteral("t")), {""});
+        PrintOut(job, headerLines(QStringLiteral("d"), QStringLiteral("t")), {""});
         QCOMPARE(job.y(), 11 + 14 + 11 + 14 + 11 + 11);
     }
 };

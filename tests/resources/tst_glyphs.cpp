@@ -1,5 +1,5 @@
-#include "Glyphs.h"
-#include "ProgramIcon.h"
+#include "resources/Glyphs.h"
+#include "resources/ProgramIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -19,11 +19,11 @@ private slots:
                 strip.setPixelColor(x, y, Qt::gray);
         const QString path = QDir::temp().filePath(QStringLiteral("pickora-glyph-test.png"));
         QVERIFY(strip.save(path));
-        const QIcon icon = GlyphIcon(path);
+        const QIcon icon = glyphIcon(path);
         QCOMPARE(icon.pixmap(4, 4, QIcon::Normal).toImage().pixelColor(1, 1), QColor(Qt::red));
         QCOMPARE(icon.pixmap(4, 4, QIcon::Disabled).toImage().pixelColor(1, 1), QColor(Qt::gray));
         QFile::remove(path);
-        QVERIFY(GlyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
+        QVERIFY(glyphIcon(QStringLiteral(":/no/such/glyph.png")).isNull());
     }
 
     // On a screen of twice the density the glyph is drawn from its own bitmap, not scaled up.
@@ -38,14 +38,14 @@ private slots:
     void glyphsAreSharpAtTwiceTheDensity() {
         QFETCH(QString, glyph);
         QFETCH(int, size);
-        const QIcon icon = GlyphIcon(QStringLiteral(":/pickora/glyphs/%1.png").arg(glyph));
+        const QIcon icon = glyphIcon(QStringLiteral(":/pickora/glyphs/%1.png").arg(glyph));
         QVERIFY(icon.availableSizes().contains(QSize(size, size)));
         QVERIFY(icon.availableSizes().contains(QSize(2 * size, 2 * size)));
         QVERIFY(icon.availableSizes(QIcon::Disabled).contains(QSize(2 * size, 2 * size)));
     }
 
     void programIconHasTheDesktopSizes() {
-        const QIcon icon = ProgramIcon();
+        const QIcon icon = programIcon();
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             QVERIFY2(icon.availableSizes().contains(QSize(size, size)),
                      qPrintable(QString::number(size)));

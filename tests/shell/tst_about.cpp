@@ -1,10 +1,11 @@
-#include "ModalWatcher.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/WindowTestCase.h"
 
-#include "About.h"
-#include "Application.h"
-#include "Config.h"
-#include "PickoraDialog.h"
-#include "WrapLabel.h"
+#include "shell/About.h"
+#include "shell/Application.h"
+#include "shell/Config.h"
+#include "shell/PickoraDialog.h"
+#include "widgets/WrapLabel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,16 +25,9 @@ int AboutBoxesAlive() {
 
 } // namespace
 
-class TestAbout : public QObject {
+class TestAbout : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void showsTheProgramAndTheMakersLines() {
         TAboutBox box;
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));

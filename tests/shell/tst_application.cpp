@@ -1,8 +1,9 @@
-#include "ModalWatcher.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/WindowTestCase.h"
 
-#include "Application.h"
-#include "Failure.h"
-#include "MessageBoxes.h"
+#include "core/Failure.h"
+#include "shell/Application.h"
+#include "shell/MessageBoxes.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -12,15 +13,9 @@
 
 using namespace pickora;
 
-class TestApplication : public QObject {
+class TestApplication : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void fullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
@@ -52,12 +47,12 @@ private slots:
     void fullStop() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
-        QCOMPARE(WithFullStop(message), shown);
+        QCOMPARE(withFullStop(message), shown);
     }
 
     void failureEscapingAHandlerReachesTheErrorBox() {
         ModalWatcher watcher;
-        RunGuarded([] { throw std::runtime_error("Printing in progress"); });
+        runGuarded([] { throw std::runtime_error("Printing in progress"); });
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
@@ -68,7 +63,7 @@ private slots:
     void failureWithANulShowsItsWholeMessage() {
         static constexpr char message[] = "'ab\0cd' is not a valid integer value";
         ModalWatcher watcher;
-        RunGuarded([] { throw Failure(std::string(message, sizeof message - 1)); });
+        runGuarded([] { throw Failure(std::string(message, sizeof message - 1)); });
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text,
                  QString::fromUtf8(message, sizeof message - 1) + QLatin1Char('.'));
@@ -104,10 +99,10 @@ private slots:
             screen = box->screen()->availableGeometry();
             return true;
         };
-        ShowFailure(text);
+        showFailure(text);
         QCOMPARE(watcher.seen.size(), 1);
         QVERIFY(plain);
-        const QString full = WithFullStop(text);
+        const QString full = withFullStop(text);
         // Nothing is lost: the whole text is in the box, or behind its details.
         if (details.isEmpty()) {
             QCOMPARE(shown, full);

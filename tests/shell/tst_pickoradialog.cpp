@@ -1,12 +1,14 @@
-#include "ModalWatcher.h"
-#include "WindowFixture.h"
+#include "tests/common/DisplayLines.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/common/WindowTestCase.h"
 
-#include "Application.h"
-#include "NumberEdit.h"
-#include "PickoraDialog.h"
-#include "ResultMemo.h"
-#include "UpDown.h"
-#include "WrapLabel.h"
+#include "shell/Application.h"
+#include "shell/PickoraDialog.h"
+#include "widgets/NumberEdit.h"
+#include "widgets/ResultMemo.h"
+#include "widgets/UpDown.h"
+#include "widgets/WrapLabel.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -34,15 +36,9 @@ const QStringList Buttons{"GoBitBtn", "BitBtn2", "BitBtn3", "ClearBitBtn", "BitB
 
 } // namespace
 
-class TestPickoraDialog : public QObject {
+class TestPickoraDialog : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void startsWithTheDesignedWindow() {
         Window w;
         QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Pickora"));
@@ -122,6 +118,7 @@ private slots:
             << "DisplayVerticallyRadioButton" << display << QRect(19, 40, 113, 17)
             << "Display Vertically";
     }
+
     void controlsAreInPlace() {
         QFETCH(QString, name);
         QFETCH(QString, parent);
@@ -193,50 +190,6 @@ private slots:
         QCOMPARE(window.windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
     }
 
-    // Enter presses the focused push button, or Go! when no push button has the focus: the
-    // button Enter would press is the one drawn as the default.
-    void defaultButtonFollowsTheFocus_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("shownDefault");
-        for (const QString& button : Buttons)
-            QTest::newRow(qPrintable(button)) << button << button;
-        for (const char* other :
-             {"NumberEdit1", "Memo1", "DisplaySortedCheckBox", "DisplayHorizontallyRadioButton"})
-            QTest::newRow(other) << other << "GoBitBtn";
-    }
-    void defaultButtonFollowsTheFocus() {
-        QFETCH(QString, focus);
-        QFETCH(QString, shownDefault);
-        Window w;
-        w.focus("BitBtn4"); // from another button, so the default has to move back too
-        w.focus(focus.toLatin1().constData());
-        QStringList defaults;
-        for (const QString& name : Buttons) {
-            if (w.get<QPushButton>(name.toLatin1().constData())->isDefault())
-                defaults << name;
-        }
-        QCOMPARE(defaults, QStringList{shownDefault});
-    }
-
-    void tabScrollsTheFocusIntoView() {
-        Window w;
-        w.dialog.resize(200, 120);
-        auto* area = w.get<QScrollArea>("ScrollArea");
-        QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
-        const auto inView = [&](const char* name) {
-            QWidget* control = w.get(name);
-            const QRect place(control->mapTo(area->viewport(), QPoint()), control->size());
-            return area->viewport()->rect().contains(place);
-        };
-        QVERIFY(!inView("BitBtn4"));
-        while (w.focusName() != QLatin1String("BitBtn4"))
-            Window::press(Qt::Key_Tab);
-        QVERIFY(inView("BitBtn4"));
-        Window::press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(w.focusName(), QStringLiteral("BitBtn3"));
-        QVERIFY(inView("BitBtn3"));
-    }
-
     void taskBarTextIsTheApplicationTitle() {
         Window w;
         QCOMPARE(w.dialog.windowTitle(), QStringLiteral("Pickora"));
@@ -277,6 +230,7 @@ private slots:
             << "DisplayVerticallyRadioButton"
             << "Display Vertically" << int(QAccessible::RadioButton);
     }
+
     void controlsHaveSpokenNames() {
         QFETCH(QString, control);
         QFETCH(QString, name);
@@ -313,156 +267,6 @@ private slots:
         QCOMPARE(w.get("GoBitBtn")->geometry(), QRect(32, 184, 75, 25));
     }
 
-    void tabVisitsTheStopsInOrder_data() {
-        QTest::addColumn<bool>("sortedVertical");
-        QTest::addColumn<QStringList>("forward");
-        QTest::newRow("at start") << false
-                                  << QStringList{"BitBtn2",
-                                                 "Memo1",
-                                                 "BitBtn3",
-                                                 "BitBtn4",
-                                                 "NumberEdit1",
-                                                 "NumberEdit2",
-                                                 "DisplaySortedCheckBox",
-                                                 "DisplayHorizontallyRadioButton",
-                                                 "ClearBitBtn",
-                                                 "GoBitBtn"};
-        QTest::newRow("sorted, descending, vertical") << true
-                                                      << QStringList{"BitBtn2",
-                                                                     "Memo1",
-                                                                     "BitBtn3",
-                                                                     "BitBtn4",
-                                                                     "NumberEdit1",
-                                                                     "NumberEdit2",
-                                                                     "DisplaySortedCheckBox",
-                                                                     "DescendingOrderRadioButton",
-                                                                     "DisplayVerticallyRadioButton",
-                                                                     "ClearBitBtn",
-                                                                     "GoBitBtn"};
-    }
-    void tabVisitsTheStopsInOrder() {
-        QFETCH(bool, sortedVertical);
-        QFETCH(QStringList, forward);
-        Window w;
-        if (sortedVertical) {
-            QTest::mouseClick(w.get("DisplaySortedCheckBox"), Qt::LeftButton);
-            QTest::mouseClick(w.get("DescendingOrderRadioButton"), Qt::LeftButton);
-            QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
-            w.focus("GoBitBtn");
-        }
-        QStringList visited;
-        for (qsizetype i = 0; i < forward.size(); ++i) {
-            Window::press(Qt::Key_Tab);
-            visited << w.focusName();
-        }
-        QCOMPARE(visited, forward);
-
-        QStringList backward;
-        QStringList expected = forward;
-        std::reverse(expected.begin(), expected.end());
-        expected.removeFirst();
-        expected << "GoBitBtn";
-        for (qsizetype i = 0; i < forward.size(); ++i) {
-            Window::press(Qt::Key_Backtab, Qt::ShiftModifier);
-            backward << w.focusName();
-        }
-        QCOMPARE(backward, expected);
-    }
-
-    void keyboard_data() {
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<QString>("pressed"); // the button pressed, or empty
-        const int none = Qt::NoModifier;
-        const int shift = Qt::ShiftModifier;
-        const int ctrl = Qt::ControlModifier;
-        const int alt = Qt::AltModifier;
-        const int keypad = Qt::KeypadModifier;
-        auto row = [](const char* name, const char* focus, int key, int modifiers,
-                      const char* pressed) {
-            QTest::newRow(name) << focus << key << modifiers << pressed;
-        };
-        row("Enter on Go!", "GoBitBtn", Qt::Key_Return, none, "GoBitBtn");
-        row("Space on Go!", "GoBitBtn", Qt::Key_Space, none, "GoBitBtn");
-        row("keypad Enter on Go!", "GoBitBtn", Qt::Key_Enter, keypad, "GoBitBtn");
-        row("Enter on Print presses Print", "BitBtn3", Qt::Key_Return, none, "BitBtn3");
-        row("Enter on Clear presses Clear", "ClearBitBtn", Qt::Key_Return, none, "ClearBitBtn");
-        row("Enter on About presses About", "BitBtn4", Qt::Key_Return, none, "BitBtn4");
-        row("Enter in Numbers Required", "NumberEdit1", Qt::Key_Return, none, "GoBitBtn");
-        row("keypad Enter in Sets Required", "NumberEdit2", Qt::Key_Enter, keypad, "GoBitBtn");
-        row("Enter on the check box", "DisplaySortedCheckBox", Qt::Key_Return, none, "GoBitBtn");
-        row("Enter on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_Return, none,
-            "GoBitBtn");
-        row("Enter in the list", "Memo1", Qt::Key_Return, none, "");
-        row("Shift+Enter in a box", "NumberEdit1", Qt::Key_Return, shift, "");
-        row("Ctrl+Enter on Go!", "GoBitBtn", Qt::Key_Return, ctrl, "");
-        row("Alt+Enter on About", "BitBtn4", Qt::Key_Return, alt, "");
-        row("Shift+Enter on the check box", "DisplaySortedCheckBox", Qt::Key_Return, shift, "");
-        row("Esc in a box", "NumberEdit1", Qt::Key_Escape, none, "BitBtn2");
-        row("Esc on Go!", "GoBitBtn", Qt::Key_Escape, none, "BitBtn2");
-        row("Esc on the check box", "DisplaySortedCheckBox", Qt::Key_Escape, none, "BitBtn2");
-        row("Esc on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_Escape, none,
-            "BitBtn2");
-        row("Esc in the list", "Memo1", Qt::Key_Escape, none, "BitBtn2");
-        row("Shift+Esc on Go!", "GoBitBtn", Qt::Key_Escape, shift, "");
-        row("Ctrl+Esc in a box", "NumberEdit1", Qt::Key_Escape, ctrl, "");
-        row("Alt+Esc on Print", "BitBtn3", Qt::Key_Escape, alt, "");
-        row("Alt+C in the list", "Memo1", Qt::Key_C, alt, "BitBtn2");
-        row("Alt+P in a box", "NumberEdit1", Qt::Key_P, alt, "BitBtn3");
-        row("Alt+A in a box", "NumberEdit2", Qt::Key_A, alt, "BitBtn4");
-        row("Alt+Shift+C on Go!", "GoBitBtn", Qt::Key_C, alt | shift, "BitBtn2");
-        row("C on Go!", "GoBitBtn", Qt::Key_C, none, "BitBtn2");
-        row("P on the check box", "DisplaySortedCheckBox", Qt::Key_P, none, "BitBtn3");
-        row("A on a radio button", "DisplayHorizontallyRadioButton", Qt::Key_A, none, "BitBtn4");
-        row("Shift+A on Clear", "ClearBitBtn", Qt::Key_A, shift, "BitBtn4");
-        row("C in a box is typing", "NumberEdit1", Qt::Key_C, none, "");
-        row("A in the list is typing", "Memo1", Qt::Key_A, none, "");
-        row("Ctrl+C on Go!", "GoBitBtn", Qt::Key_C, ctrl, "");
-        row("G on Go! is no access key", "GoBitBtn", Qt::Key_G, none, "");
-    }
-    void keyboard() {
-        QFETCH(QString, focus);
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(QString, pressed);
-        Window w;
-        ModalWatcher watcher; // answers what Print and About open
-        std::vector<std::unique_ptr<QSignalSpy>> spies;
-        for (const QString& name : Buttons)
-            spies.push_back(std::make_unique<QSignalSpy>(
-                w.get<QPushButton>(name.toLatin1().constData()), &QPushButton::clicked));
-        w.focus(focus.toLatin1().constData());
-        const QString memoBefore = w.memo()->toPlainText();
-
-        Window::press(static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers));
-
-        QStringList clicked;
-        for (qsizetype i = 0; i < Buttons.size(); ++i) {
-            if (!spies[static_cast<std::size_t>(i)]->isEmpty())
-                clicked << Buttons[i];
-        }
-        QCOMPARE(clicked, pressed.isEmpty() ? QStringList() : QStringList{pressed});
-        QCOMPARE(w.dialog.isVisible(), pressed != QLatin1String("BitBtn2"));
-        if (focus == QLatin1String("Memo1") && key == Qt::Key_Return)
-            QCOMPARE(w.memo()->toPlainText(), memoBefore + QLatin1Char('\n'));
-        if (focus == QLatin1String("Memo1") && key == Qt::Key_A)
-            QCOMPARE(w.memo()->toPlainText(), QStringLiteral("a"));
-        if (focus == QLatin1String("NumberEdit1") && key == Qt::Key_C)
-            QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("6"));
-        if (pressed == QLatin1String("GoBitBtn"))
-            QVERIFY(w.memo()->toPlainText().endsWith(QLatin1String("\n \n")));
-    }
-
-    void enterAndSpaceDrawAtStart() {
-        Window w;
-        Window::press(Qt::Key_Return);
-        const QString first = w.memo()->toPlainText();
-        QVERIFY(!first.isEmpty());
-        Window::press(Qt::Key_Space);
-        QVERIFY(!w.memo()->toPlainText().isEmpty());
-    }
-
     void typicalPress() {
         Window w;
         w.memo()->setPlainText(QStringLiteral("typed before the draw"));
@@ -486,7 +290,7 @@ private slots:
         w.focus("Memo1");
         w.memo()->moveCursor(QTextCursor::End);
         Window::type(QStringLiteral("mine"));
-        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("mine"));
+        QCOMPARE(displayLines(*w.memo()).constLast(), QStringLiteral("mine"));
     }
 
     void verticalDisplayWritesOneNumberPerLine() {
@@ -498,7 +302,7 @@ private slots:
         static const QRegularExpression format(QStringLiteral("^(\\d+\\n\\d+\\n\\d+\\n \\n){2}$"));
         QVERIFY2(format.match(w.memo()->toPlainText()).hasMatch(),
                  qPrintable(w.memo()->toPlainText()));
-        QCOMPARE(w.memo()->displayLineCount(), 8);
+        QCOMPARE(displayLineCount(*w.memo()), 8);
     }
 
     void tooManyNumbers_data() {
@@ -508,6 +312,7 @@ private slots:
         QTest::newRow("48 raised by the Up key, Enter") << "up key";
         QTest::newRow("100 reached by the spin control") << "hundred";
     }
+
     void tooManyNumbers() {
         QFETCH(QString, how);
         Window w;
@@ -545,23 +350,6 @@ private slots:
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
     }
 
-    // The box the focus was in when the error box came is left once the focus goes to
-    // Numbers Required: it reads its value again, as when the user leaves it.
-    void boxLeftWhileAnErrorBoxWasUpReadsItsValue() {
-        Window w;
-        w.edit("NumberEdit1")->setValue(99);
-        w.focus("NumberEdit2");
-        Window::press(Qt::Key_Backspace);
-        QCOMPARE(w.edit("NumberEdit2")->text(), QString());
-        ModalWatcher watcher;
-        Window::press(Qt::Key_Return);
-        QCOMPARE(watcher.seen.size(), 1);
-        QCOMPARE(watcher.seen[0].text, QStringLiteral("Maximum Number is 48."));
-        QTRY_COMPARE(w.focusName(), QStringLiteral("NumberEdit1"));
-        QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("0"));
-        QCOMPARE(w.edit("NumberEdit2")->value(), 0);
-    }
-
     void noSetsKeepsTheList() {
         Window w;
         w.memo()->setPlainText(QStringLiteral("kept"));
@@ -581,6 +369,7 @@ private slots:
                                                         << "-"
                                                         << "'-' is not a valid integer value.";
     }
+
     void boxTextThatIsNoIntegerReachesTheErrorBox() {
         QFETCH(QString, box);
         QFETCH(QString, typed);
@@ -600,140 +389,6 @@ private slots:
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
         QVERIFY(w.dialog.isVisible());
-    }
-
-    void numberBoxTyping_data() {
-        QTest::addColumn<QTestEventList>("keys"); // typed after the box's text is selected
-        QTest::addColumn<QString>("text");
-        // QTestEventList has no assignment of its own: each row gets a list made for it.
-        const auto keys = [](const char* before, Qt::Key key, const char* after,
-                             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-            QTestEventList list;
-            list.addKeyClicks(QString::fromLatin1(before));
-            if (key != Qt::Key_unknown)
-                list.addKeyClick(key, modifiers);
-            list.addKeyClicks(QString::fromLatin1(after));
-            return list;
-        };
-        const Qt::Key none = Qt::Key_unknown;
-        QTest::newRow("replaces the selection") << keys("42", none, "") << "42";
-        QTest::newRow("letters dropped") << keys("4x2.", none, "") << "42";
-        QTestEventList keypad;
-        keypad.addKeyClick(Qt::Key_4, Qt::KeypadModifier);
-        keypad.addKeyClick(Qt::Key_4, Qt::KeypadModifier);
-        QTest::newRow("keypad digits") << keypad << "44";
-        QTest::newRow("minus at the start only") << keys("5-", Qt::Key_Home, "-") << "-5";
-        QTest::newRow("digit before a leading minus") << keys("-5", Qt::Key_Home, "7") << "-5";
-        QTest::newRow("stops at 32767") << keys("32767", Qt::Key_End, "9") << "32767";
-        QTest::newRow("refuses 32768") << keys("3276", Qt::Key_End, "8") << "3276";
-        QTest::newRow("backspace empties") << keys("", Qt::Key_Backspace, "") << "";
-        QTestEventList homeDelete;
-        homeDelete.addKeyClick(Qt::Key_Home);
-        homeDelete.addKeyClick(Qt::Key_Delete);
-        QTest::newRow("delete is not filtered") << homeDelete << "";
-    }
-    void numberBoxTyping() {
-        QFETCH(QTestEventList, keys);
-        QFETCH(QString, text);
-        Window w;
-        w.focus("NumberEdit1");
-        QVERIFY(w.edit("NumberEdit1")->hasSelectedText());
-        keys.simulate(QApplication::focusWidget());
-        QCOMPARE(w.edit("NumberEdit1")->text(), text);
-    }
-
-    void secondMinusThenDigitIsAConversionFailure() {
-        Window w;
-        w.focus("NumberEdit1");
-        Window::type(QStringLiteral("-"));
-        Window::press(Qt::Key_Home);
-        Window::type(QStringLiteral("-"));
-        QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("--"));
-        ModalWatcher watcher;
-        Window::press(Qt::Key_End);
-        Window::type(QStringLiteral("5"));
-        QCOMPARE(watcher.seen.size(), 1);
-        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
-        QCOMPARE(watcher.seen[0].text, QStringLiteral("'--5' is not a valid integer value."));
-        QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("--"));
-    }
-
-    void leavingABoxRereadsItsValue_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("leading zeros") << "007"
-                                       << "7";
-        QTest::newRow("empty") << ""
-                               << "0";
-        QTest::newRow("lone minus") << "-"
-                                    << "0";
-        QTest::newRow("two minus signs") << "--5"
-                                         << "-5";
-        QTest::newRow("pasted words and digits") << "a1b2"
-                                                 << "12";
-        QTest::newRow("two dots keep the value") << "1.2.3"
-                                                 << "6";
-        QTest::newRow("out of range keeps the value") << "x99999"
-                                                      << "6";
-    }
-    void leavingABoxRereadsItsValue() {
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
-        Window w;
-        auto* edit = w.edit("NumberEdit1");
-        w.focus("NumberEdit1");
-        edit->setText(text);
-        Window::press(Qt::Key_Tab);
-        QCOMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
-        QCOMPARE(edit->text(), shown);
-        QCOMPARE(edit->value(), shown.toInt());
-    }
-
-    // Text that bypasses the key filter may not bring in an integer out of the box's range:
-    // Sets Required 999999999 would run for hours and exhaust memory.
-    void pastedTextIsChecked_data() {
-        QTest::addColumn<QString>("how");
-        QTest::addColumn<QString>("incoming");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("Ctrl+V out of range") << "ctrl+v"
-                                             << "999999999"
-                                             << "1";
-        QTest::newRow("Shift+Insert out of range") << "shift+insert"
-                                                   << "40000"
-                                                   << "1";
-        QTest::newRow("input method out of range") << "im"
-                                                   << "-32769"
-                                                   << "1";
-        QTest::newRow("Ctrl+V in range") << "ctrl+v"
-                                         << "250"
-                                         << "250";
-        QTest::newRow("input method in range") << "im"
-                                               << "-12"
-                                               << "-12";
-        QTest::newRow("Ctrl+V no integer") << "ctrl+v"
-                                           << "abc"
-                                           << "abc";
-    }
-    void pastedTextIsChecked() {
-        QFETCH(QString, how);
-        QFETCH(QString, incoming);
-        QFETCH(QString, text);
-        Window w;
-        auto* edit = w.edit("NumberEdit2");
-        w.focus("NumberEdit2");
-        QVERIFY(edit->hasSelectedText());
-        if (how == QLatin1String("im")) {
-            QInputMethodEvent event;
-            event.setCommitString(incoming);
-            QApplication::sendEvent(edit, &event);
-        } else {
-            QGuiApplication::clipboard()->setText(incoming);
-            if (how == QLatin1String("ctrl+v"))
-                Window::press(Qt::Key_V, Qt::ControlModifier);
-            else
-                Window::press(Qt::Key_Insert, Qt::ShiftModifier);
-        }
-        QCOMPARE(edit->text(), text);
     }
 
     void pastedWordsReachTheDrawAsAConversionFailure() {
@@ -797,10 +452,10 @@ private slots:
     void clearEmptiesTheList() {
         Window w;
         QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
-        QVERIFY(w.memo()->displayLineCount() > 0);
+        QVERIFY(displayLineCount(*w.memo()) > 0);
         QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
         QVERIFY(w.memo()->toPlainText().isEmpty());
-        QCOMPARE(w.memo()->displayLineCount(), 0);
+        QCOMPARE(displayLineCount(*w.memo()), 0);
     }
 
     // 48 numbers x 32767 sets, one per line: 1.6 million lines in one go, and the window

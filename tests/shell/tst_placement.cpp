@@ -1,9 +1,10 @@
+#include "tests/common/WindowTestCase.h"
 // The main window's placement on a real X server with a window manager, which the offscreen
 // platform cannot show: the frame comes a moment after the window is shown.
 
-#include "Application.h"
-#include "PickoraDialog.h"
-#include "WindowPlacement.h"
+#include "shell/Application.h"
+#include "shell/PickoraDialog.h"
+#include "shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFile>
@@ -49,21 +50,18 @@ QRect Centred(const QWidget& window) {
 
 } // namespace
 
-class TestPlacement : public QObject {
+class TestPlacement : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+    void initTestCase() override {
+        WindowTestCase::initTestCase();
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void everyStartIsCentredAtTheDesignedSize() {
         for (int start = 1; start <= 20; ++start) {
             TPickoraDialog window;
             window.show();
-            QTRY_VERIFY(window.placement().placed());
+            QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
             QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
             // And it stays there.
             QTest::qWait(100);
@@ -89,14 +87,14 @@ private slots:
             QTest::qWait(200);
         }
         window.showNormal();
-        QTRY_VERIFY(window.placement().placed());
+        QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
         QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
     }
 
     void windowMovedByTheUserStaysWhereItWasPut() {
         TPickoraDialog window;
         window.show();
-        QTRY_VERIFY(window.placement().placed());
+        QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
         QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
         // Within the first second, as a user drags it by its title bar.
         Run(QStringLiteral("xdotool"), {"windowmove", QString::number(window.winId()), "40", "60"});

@@ -1,10 +1,16 @@
-#include "ModalWatcher.h"
-#include "PrintFixture.h"
-#include "WindowFixture.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/PrintFixture.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/common/WindowTestCase.h"
 
-#include "Application.h"
-#include "PrintLayout.h"
-#include "Printing.h"
+#include "print/HeaderLines.h"
+#include "print/JobMetrics.h"
+#include "print/Printing.h"
+#include "print/TextPrintJob.h"
+#include "shell/Application.h"
+#include "tests/common/DisplayLines.h"
+#include "tests/common/FakePageSurface.h"
+#include "tests/common/PickoraDialogProbe.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -30,12 +36,11 @@ long ResidentKb() {
 
 // Print on the main window, against the private scheduler: what the user sees, and what
 // comes out of the queue.
-class TestPrintButton : public QObject {
+class TestPrintButton : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+    void initTestCase() override {
+        WindowTestCase::initTestCase();
         PICKORA_REQUIRE_SCHEDULER();
         // A temporary folder of the test's own, to see that no print file is left behind.
         QVERIFY(temporary_.isValid());
@@ -49,8 +54,8 @@ private slots:
         QVERIFY(Fixture(QStringLiteral("resume")));
     }
 
-    void cleanup() {
-        QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    void cleanup() override {
+        WindowTestCase::cleanup();
         qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
         QCOMPARE(QDir(temporary_.path()).entryList(QDir::Files), QStringList());
     }
@@ -62,7 +67,7 @@ private slots:
         w.edit("NumberEdit2")->setValue(2);
         QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
         const QString before = w.memo()->toPlainText();
-        const QStringList listed = w.memo()->displayLines();
+        const QStringList listed = displayLines(*w.memo());
         QCOMPARE(listed.size(), 8);
 
         ModalWatcher watcher;
@@ -87,7 +92,7 @@ private slots:
         // Spacing in device units: an empty line by the character height C, a text line
         // (a lone space included) by its text height H + 2. The print system may scale the
         // page to its printable area, so the gaps are compared in proportion.
-        const JobMetrics& job = w.dialog.printing().lastJob();
+        const JobMetrics& job = PickoraDialogProbe::printing(w.dialog).lastJob();
         QCOMPARE(job.resolution, 600); // the queue's own default
         // C is the font's size in the printer's pixels, smaller than the text height.
         QCOMPARE(job.charHeight, qRound(8 * job.resolution / 72.0));
@@ -116,7 +121,7 @@ private slots:
         QList<QCursor> cursors;
         QTimer probe;
         connect(&probe, &QTimer::timeout, [&] {
-            if (w.dialog.printing().busy() && QApplication::overrideCursor())
+            if (PickoraDialogProbe::printing(w.dialog).busy() && QApplication::overrideCursor())
                 cursors << *QApplication::overrideCursor();
         });
         probe.start(0);
@@ -138,33 +143,19 @@ private slots:
         QCOMPARE(texts, expected);
 
         // Lines per page as the layout rules give them for this printer's measures.
-        const JobMetrics& job = w.dialog.printing().lastJob();
+        const JobMetrics& job = PickoraDialogProbe::printing(w.dialog).lastJob();
         QVERIFY(job.pages > 1);
         QCOMPARE(lines.last().page, job.pages);
-        class Heights final : public PageSurface {
-        public:
-            explicit Heights(const JobMetrics& job)
-                : job_(job) {}
-            QList<int> perPage{0};
-            int PageWidth() const override { return 1 << 30; }
-            int PageHeight() const override { return job_.pageHeight; }
-            int CharHeight() const override { return job_.charHeight; }
-            int TextWidth(QStringView) const override { return 1; }
-            int TextHeight(QStringView) const override { return job_.textHeight; }
-            void DrawText(int, int, QStringView) override { ++perPage.last(); }
-            void NewPage() override { perPage << 0; }
-
-        private:
-            const JobMetrics& job_;
-        } predicted(job);
+        FakePageSurface predicted(1 << 30, job.pageHeight, job.charHeight, job.textHeight,
+                                  [](QStringView) { return 1; });
         TextPrintJob layout(predicted);
         for (const QString& line :
-             HeaderLines(QStringLiteral("d"), QStringLiteral("t")) + w.memo()->displayLines())
-            layout.WriteLine(line);
+             headerLines(QStringLiteral("d"), QStringLiteral("t")) + displayLines(*w.memo()))
+            layout.writeLine(line);
         QList<int> printed(job.pages, 0);
         for (const auto& line : lines)
             ++printed[line.page - 1];
-        QCOMPARE(printed, predicted.perPage);
+        QCOMPARE(printed, predicted.piecesPerPage());
     }
 
     void wrappedLinePrintsAsItsDisplayLines() {
@@ -172,7 +163,7 @@ private slots:
         QTest::keyClick(w.get("GoBitBtn"), Qt::Key_Return); // six numbers, one line
         w.memo()->setPlainText(
             QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44, 1, 3, 6, 9\n \n"));
-        const QStringList listed = w.memo()->displayLines();
+        const QStringList listed = displayLines(*w.memo());
         QVERIFY(listed.size() > 3);
         ModalWatcher watcher;
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
@@ -191,7 +182,7 @@ private slots:
                  QStringLiteral("You must generate some Numbers before Printing!"));
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
         QVERIFY(!watcher.seen[0].busyCursor);
-        QVERIFY(!w.dialog.printing().printer());
+        QVERIFY(!PickoraDialogProbe::printing(w.dialog).printer());
         QCOMPARE(JobsKnown(), jobs);
 
         // A lone line break is one empty line: the job goes out.
@@ -306,7 +297,7 @@ private slots:
         QVERIFY2(took < 15000, qPrintable(QString::number(took)));
         QVERIFY(!box.busyCursor);
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(!w.dialog.printing().busy());
+        QVERIFY(!PickoraDialogProbe::printing(w.dialog).busy());
         QCOMPARE(w.memo()->toPlainText(), list);
         QVERIFY(!QFile::exists(QDir::current().filePath(QStringLiteral("pickora-"))));
         const bool printed = box.text == QLatin1String("Numbers sent to Printer");
@@ -318,13 +309,13 @@ private slots:
         step(mendIt);
         if (printed) {
             QVERIFY(WaitForOutput());
-            QCOMPARE(Texts(ReadPdf()).mid(2), Printable(w.memo()->displayLines()));
+            QCOMPARE(Texts(ReadPdf()).mid(2), Printable(displayLines(*w.memo())));
             QFile::remove(OutputPdf());
         }
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.constLast().text, QStringLiteral("Numbers sent to Printer"));
         QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(w.memo()->displayLines()));
+        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(displayLines(*w.memo())));
     }
 
     void schedulerStoppedWhileTheJobIsOpen() {
@@ -334,7 +325,7 @@ private slots:
         bool stopped = false;
         QTimer saboteur;
         connect(&saboteur, &QTimer::timeout, [&] {
-            if (w.dialog.printing().busy() && !stopped)
+            if (PickoraDialogProbe::printing(w.dialog).busy() && !stopped)
                 stopped = Fixture(QStringLiteral("stop"));
         });
         saboteur.start(0);
@@ -345,7 +336,7 @@ private slots:
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
         QVERIFY(watcher.seen[0].text != QLatin1String("Numbers sent to Printer"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QVERIFY(!w.dialog.printing().busy());
+        QVERIFY(!PickoraDialogProbe::printing(w.dialog).busy());
 
         QVERIFY(Fixture(QStringLiteral("start")));
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
@@ -389,12 +380,12 @@ private slots:
     void inputWhileTheJobIsOpen() {
         Window w;
         w.memo()->setPlainText(Numbered(800));
-        const QStringList listed = w.memo()->displayLines();
+        const QStringList listed = displayLines(*w.memo());
         ModalWatcher watcher;
         int step = 0;
         QTimer user;
         connect(&user, &QTimer::timeout, [&] {
-            if (!w.dialog.printing().busy())
+            if (!PickoraDialogProbe::printing(w.dialog).busy())
                 return;
             switch (step++) {
             case 0:

@@ -1,12 +1,13 @@
+#include "tests/common/WindowTestCase.h"
 // A seeded soak of the real main window: thousands of random keys, pastes and clicks, with
 // the window's promises checked after every one. A failure names the seed and the step;
 // PICKORA_SOAK_SEED=<seed> replays it, PICKORA_SOAK_EVENTS=<n> sets the length.
 
-#include "ModalWatcher.h"
-#include "WindowFixture.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/WindowFixture.h"
 
-#include "Application.h"
-#include "UpDown.h"
+#include "shell/Application.h"
+#include "widgets/UpDown.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -103,17 +104,14 @@ struct Step {
 
 } // namespace
 
-class TestSoak : public QObject {
+class TestSoak : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
+    void initTestCase() override {
+        WindowTestCase::initTestCase();
         // No print system: Print ends in its error box at once.
         qputenv("CUPS_SERVER", "/nonexistent/pickora-soak.sock");
     }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void randomUseKeepsTheWindowsPromises() {
         const quint32 seed = qEnvironmentVariableIsSet("PICKORA_SOAK_SEED")
                                  ? qEnvironmentVariable("PICKORA_SOAK_SEED").toUInt()

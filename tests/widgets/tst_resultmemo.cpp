@@ -1,7 +1,9 @@
-#include "WindowFixture.h"
+#include "tests/common/DisplayLines.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/common/WindowTestCase.h"
 
-#include "Application.h"
-#include "ResultMemo.h"
+#include "shell/Application.h"
+#include "widgets/ResultMemo.h"
 
 #include <QPlainTextDocumentLayout>
 #include <QTest>
@@ -31,15 +33,9 @@ QStringList LaidOutLines(const ResultMemo& memo) {
 
 } // namespace
 
-class TestResultMemo : public QObject {
+class TestResultMemo : public WindowTestCase {
     Q_OBJECT
 private slots:
-    void initTestCase() {
-        SetUpApplication(*qApp);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
-    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
-
     void lineViewFollowsTheDisplay_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
@@ -55,27 +51,27 @@ private slots:
         QFETCH(QStringList, lines);
         Window w;
         w.memo()->setPlainText(text);
-        QCOMPARE(w.memo()->displayLines(), lines);
-        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+        QCOMPARE(displayLines(*w.memo()), lines);
+        QCOMPARE(displayLineCount(*w.memo()), lines.size());
     }
 
     void wrappedLineCountsAsItsDisplayLines() {
         Window w;
         const QString set = QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44");
         w.memo()->setPlainText(set + QStringLiteral("\n \n"));
-        const QStringList lines = w.memo()->displayLines();
+        const QStringList lines = displayLines(*w.memo());
         QVERIFY2(lines.size() >= 3, qPrintable(lines.join(QLatin1Char('|'))));
         QCOMPARE(lines.constLast(), QStringLiteral(" "));
         QCOMPARE(lines.mid(0, lines.size() - 1).join(QString()), set);
         for (const QString& line : lines.mid(0, lines.size() - 1))
             QVERIFY(w.memo()->fontMetrics().horizontalAdvance(line.trimmed()) <=
                     w.memo()->viewport()->width());
-        QCOMPARE(w.memo()->displayLineCount(), lines.size());
+        QCOMPARE(displayLineCount(*w.memo()), lines.size());
         // Appended lines go on a line of their own after the last one.
-        w.memo()->AppendLines("next\n");
-        QCOMPARE(w.memo()->displayLines().constLast(), QStringLiteral("next"));
+        w.memo()->appendLines("next\n");
+        QCOMPARE(displayLines(*w.memo()).constLast(), QStringLiteral("next"));
         w.memo()->setPlainText(QStringLiteral("no break"));
-        w.memo()->AppendLines("next\n");
+        w.memo()->appendLines("next\n");
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("no break\nnext\n"));
     }
 
@@ -114,8 +110,8 @@ private slots:
         memo.setPlainText(mixed.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         const QStringList shown = LaidOutLines(memo);
         QVERIFY(shown.size() > mixed.size()); // some lines wrap
-        QCOMPARE(memo.displayLines(), shown);
-        QCOMPARE(memo.displayLineCount(), shown.size());
+        QCOMPARE(displayLines(memo), shown);
+        QCOMPARE(displayLineCount(memo), shown.size());
     }
 
     // The snapshot is the text as it was: later edits do not reach it.
@@ -126,7 +122,7 @@ private slots:
         memo.clear();
         memo.setPlainText(QStringLiteral("changed"));
         QStringList lines;
-        ForEachDisplayLine(before, [&lines](QStringView line) { lines << line.toString(); });
+        LineView(before).forEachLine([&lines](QStringView line) { lines << line.toString(); });
         QCOMPARE(lines, (QStringList{"1, 2, 3", " "}));
     }
 };

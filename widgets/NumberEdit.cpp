@@ -1,6 +1,6 @@
-#include "NumberEdit.h"
+#include "widgets/NumberEdit.h"
 
-#include "NumberFilter.h"
+#include "widgets/NumberFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,7 +19,7 @@ public:
         , edit_(edit) {}
 
     State validate(QString& input, int&) const override {
-        if (edit_->keyEditInProgress_ || AcceptsOtherInput(input))
+        if (edit_->keyEditInProgress_ || acceptsOtherInput(input))
             return Acceptable;
         QApplication::beep();
         return Invalid;
@@ -59,7 +59,7 @@ NumberEdit::NumberEdit(QWidget* parent)
 
 void NumberEdit::setValue(int value) {
     value_ = value;
-    setText(FormatValue(value));
+    setText(formatValue(value));
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
@@ -78,7 +78,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
     }
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
-    switch (FilterKey(text(), start, length, typed[0])) {
+    switch (filterKey(text(), start, length, typed[0])) {
     case KeyVerdict::Accept: {
         const QScopedValueRollback keyEdit(keyEditInProgress_, true);
         QLineEdit::keyPressEvent(event);
@@ -89,7 +89,7 @@ void NumberEdit::keyPressEvent(QKeyEvent* event) {
         return;
     case KeyVerdict::NotAnInteger:
         event->accept();
-        emit conversionFailed(TextWithKey(text(), start, length, typed[0]));
+        emit conversionFailed(textWithKey(text(), start, length, typed[0]));
         return;
     }
 }
@@ -111,11 +111,11 @@ void NumberEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void NumberEdit::reread() {
-    if (const auto read = RereadValue(text()))
+    if (const auto read = rereadValue(text()))
         value_ = *read;
     else
         QApplication::beep();
-    setText(FormatValue(value_));
+    setText(formatValue(value_));
 }
 
 } // namespace pickora

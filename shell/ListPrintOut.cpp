@@ -1,18 +1,24 @@
-#include "PrintOutContent.h"
+#include "shell/ListPrintOut.h"
 
-#include "ResultMemo.h"
+#include "print/HeaderLines.h"
+#include "widgets/ResultMemo.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QTime>
 
 namespace pickora {
 
-PrintContent PrintOutContent(const ResultMemo& list) {
+PrintContent ListPrintOut::content() {
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString time = locale.toString(QTime::currentTime(), QLocale::LongFormat);
-    return {HeaderLines(date, time), list.snapshot()};
+    return {headerLines(date, time), list_.snapshot()};
+}
+
+void ListPrintOut::pageHandedOn() {
+    QCoreApplication::processEvents();
 }
 
 } // namespace pickora

@@ -18,24 +18,21 @@ enum class KeyVerdict {
 
 // Judges one typed character against the box's text and selection (or caret, when
 // selectionLength is 0). Backspace ('\b') always passes; only digits and '-' can.
-KeyVerdict FilterKey(const QString& text, int selectionStart, int selectionLength, QChar key);
+KeyVerdict filterKey(const QString& text, int selectionStart, int selectionLength, QChar key);
 
 // The text the character would make in place of the selection.
-QString TextWithKey(const QString& text, int selectionStart, int selectionLength, QChar key);
-
-// An optional sign followed by decimal digits, of any size.
-bool IsIntegerText(const QString& text);
+QString textWithKey(const QString& text, int selectionStart, int selectionLength, QChar key);
 
 // Text that reaches the box by another way than a typed key (paste, drop, input method) is
 // let in unless it makes an integer outside the box's range.
-bool AcceptsOtherInput(const QString& resultingText);
+bool acceptsOtherInput(const QString& resultingText);
 
 // Reads a box's value back from its text when the box loses the focus: the digits and '.'
 // characters in order, negative when a '-' or '(' appears anywhere, 0 when there are none.
 // No value when they cannot be read as a number or the number is out of the box's range.
-std::optional<int> RereadValue(const QString& text);
+std::optional<int> rereadValue(const QString& text);
 
 // The display format of a box's value.
-QString FormatValue(int value);
+QString formatValue(int value);
 
 } // namespace pickora

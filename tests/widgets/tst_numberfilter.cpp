@@ -1,4 +1,4 @@
-#include "NumberFilter.h"
+#include "widgets/NumberFilter.h"
 
 #include <QTest>
 
@@ -52,7 +52,7 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, key);
         QFETCH(KeyVerdict, verdict);
-        QCOMPARE(FilterKey(text, start, length, key.at(0)), verdict);
+        QCOMPARE(pickora::filterKey(text, start, length, key.at(0)), verdict);
     }
 
     void otherInput_data() {
@@ -73,7 +73,7 @@ private slots:
     void otherInput() {
         QFETCH(QString, result);
         QFETCH(bool, accepted);
-        QCOMPARE(AcceptsOtherInput(result), accepted);
+        QCOMPARE(pickora::acceptsOtherInput(result), accepted);
     }
 
     void reread_data() {
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, readable);
         QFETCH(int, value);
-        const auto read = RereadValue(text);
+        const auto read = pickora::rereadValue(text);
         QCOMPARE(read.has_value(), readable);
         if (readable)
             QCOMPARE(*read, value);

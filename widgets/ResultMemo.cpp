@@ -1,4 +1,4 @@
-#include "ResultMemo.h"
+#include "widgets/ResultMemo.h"
 
 #include <QKeyEvent>
 #include <QTextBlock>
@@ -27,23 +27,11 @@ ListSnapshot ResultMemo::snapshot() const {
     return list;
 }
 
-QStringList ResultMemo::displayLines() const {
-    QStringList lines;
-    ForEachDisplayLine(snapshot(), [&lines](QStringView line) { lines.append(line.toString()); });
-    return lines;
-}
-
-int ResultMemo::displayLineCount() const {
-    int count = 0;
-    ForEachDisplayLine(snapshot(), [&count](QStringView) { ++count; });
-    return count;
-}
-
 bool ResultMemo::hasLines() const {
     return !document()->isEmpty();
 }
 
-void ResultMemo::AppendLines(std::string_view lines) {
+void ResultMemo::appendLines(std::string_view lines) {
     const QString text = QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
     if (document()->isEmpty()) {
         // One call for the whole text: inserting a million lines piecewise takes minutes.

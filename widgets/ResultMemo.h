@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LineView.h"
-#include "ResultList.h"
+#include "draw/ResultList.h"
+#include "print/ListSnapshot.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -17,17 +17,13 @@ public:
 
     // The text and how it is wrapped now, for reading the display lines later.
     ListSnapshot snapshot() const;
-    // The line view: one entry per display line (a wrapped line counts as several), less
-    // the last display line when it is empty.
-    QStringList displayLines() const;
-    int displayLineCount() const;
     // Whether the line view has any line: only an empty box has none, so this needs no layout.
     bool hasLines() const;
 
     // ResultList: appends whole lines (each ending in '\n') after the last line, on a line
     // of their own; Clear removes all text.
-    void AppendLines(std::string_view lines) override;
-    void Clear() override { clear(); }
+    void appendLines(std::string_view lines) override;
+    void clearLines() override { clear(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

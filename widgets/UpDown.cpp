@@ -1,7 +1,7 @@
-#include "UpDown.h"
+#include "widgets/UpDown.h"
 
-#include "Conversion.h"
-#include "NumberEdit.h"
+#include "core/ParsedInteger.h"
+#include "widgets/NumberEdit.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -67,8 +67,8 @@ void UpDown::setPosition(int position) {
 void UpDown::step(int delta) {
     // The box may have been typed into since the last step: start from what it shows.
     if (buddy_) {
-        if (const auto shown = TryStrToInt(buddy_->text().toStdString()))
-            position_ = std::clamp<std::int64_t>(*shown, minimum_, maximum_);
+        if (const ParsedInteger shown = parseInteger(buddy_->text().toStdString()); shown.isValue())
+            position_ = std::clamp(shown.value, minimum_, maximum_);
     }
     position_ = std::clamp(position_ + delta, minimum_, maximum_);
     if (buddy_)

@@ -8,13 +8,15 @@ namespace pickora {
 // height apart, so that two lines fit in two character heights.
 class WrapLabel : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
+    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 public:
-    explicit WrapLabel(const QString& text, QWidget* parent = nullptr,
-                       Qt::Alignment alignment = Qt::AlignLeft);
+    explicit WrapLabel(QWidget* parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString& text);
     Qt::Alignment alignment() const { return alignment_; }
+    void setAlignment(Qt::Alignment alignment);
 
     // The text's lines as they are shown at a width.
     QStringList linesForWidth(int width) const;
@@ -27,7 +29,7 @@ protected:
 
 private:
     QString text_;
-    Qt::Alignment alignment_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
 } // namespace pickora

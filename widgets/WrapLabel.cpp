@@ -1,14 +1,12 @@
-#include "WrapLabel.h"
+#include "widgets/WrapLabel.h"
 
 #include <QPainter>
 #include <QTextLayout>
 
 namespace pickora {
 
-WrapLabel::WrapLabel(const QString& text, QWidget* parent, Qt::Alignment alignment)
-    : QWidget(parent)
-    , text_(text)
-    , alignment_(alignment) {
+WrapLabel::WrapLabel(QWidget* parent)
+    : QWidget(parent) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -17,6 +15,11 @@ WrapLabel::WrapLabel(const QString& text, QWidget* parent, Qt::Alignment alignme
 void WrapLabel::setText(const QString& text) {
     text_ = text;
     updateGeometry();
+    update();
+}
+
+void WrapLabel::setAlignment(Qt::Alignment alignment) {
+    alignment_ = alignment;
     update();
 }
 

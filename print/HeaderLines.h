@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pickora {
+
+// The five header lines of a print-out: an empty line, "Printed: <date> at <time>", an
+// empty line, "Your Ballpicks Are:", an empty line.
+QStringList headerLines(const QString& date, const QString& time);
+
+} // namespace pickora

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextOption>
+
+namespace pickora {
+
+// The list as it is when a print job opens: its text and how the box wraps it. Taking it
+// costs one copy of the text; nothing is laid out until the lines are read.
+struct ListSnapshot {
+    QString text; // the blocks, separated by U+2029 as QTextDocument::toRawText() gives them
+    QFont font;
+    QTextOption option;
+    qreal lineWidth = 0; // the width a display line may take; 0 or less for no wrapping
+};
+
+} // namespace pickora

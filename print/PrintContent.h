@@ -1,0 +1,15 @@
+#pragma once
+
+#include "print/ListSnapshot.h"
+
+#include <QStringList>
+
+namespace pickora {
+
+// What a print-out holds: the header's lines, then the list's display lines.
+struct PrintContent {
+    QStringList header;
+    ListSnapshot list;
+};
+
+} // namespace pickora

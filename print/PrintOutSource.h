@@ -1,0 +1,18 @@
+#pragma once
+
+#include "print/PrintContent.h"
+
+namespace pickora {
+
+// What a print job asks of the program that prints while the job runs.
+class PrintOutSource {
+public:
+    virtual ~PrintOutSource() = default;
+    // What the print-out holds, taken once the job is open, so that what is done to the
+    // list while the job runs does not reach it.
+    virtual PrintContent content() = 0;
+    // A finished page was handed on: the program may let its windows take pending input.
+    virtual void pageHandedOn() = 0;
+};
+
+} // namespace pickora

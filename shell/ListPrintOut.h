@@ -1,0 +1,24 @@
+#pragma once
+
+#include "print/PrintOutSource.h"
+
+namespace pickora {
+
+class ResultMemo;
+
+// The print-out of the result list: the header dated when the job opens (the date read
+// before the time, in the user's short date and long time formats) and the list as it is
+// then. Between pages the windows take their pending input, so the window stays answering.
+class ListPrintOut final : public PrintOutSource {
+public:
+    explicit ListPrintOut(const ResultMemo& list)
+        : list_(list) {}
+
+    PrintContent content() override;
+    void pageHandedOn() override;
+
+private:
+    const ResultMemo& list_;
+};
+
+} // namespace pickora

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "print/PrintOutSource.h"
+
+// A print-out of content fixed beforehand, for printing without a window.
+class FixedPrintOut final : public pickora::PrintOutSource {
+public:
+    explicit FixedPrintOut(pickora::PrintContent content)
+        : content_(std::move(content)) {}
+
+    pickora::PrintContent content() override { return content_; }
+    void pageHandedOn() override {}
+
+private:
+    pickora::PrintContent content_;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/PickoraDialog.h"
+
+// What the tests read of the main window that its users never need: the print job's state.
+class PickoraDialogProbe {
+public:
+    static const pickora::Printing& printing(const pickora::TPickoraDialog& dialog) {
+        return dialog.printing_;
+    }
+};
