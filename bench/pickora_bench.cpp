@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 // Pickora's speed and memory, each case beside its floor measured in the same run: the
 // machines are shared and noisy, so only the ratios hold. Run without arguments it runs every
 // case, each side in a fresh process of its own (so peak memory is that side's alone),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "draw/Draw.h"
 
 #include "core/Conversion.h"
@@ -17,7 +20,7 @@ public:
         target_.clearLines();
     }
     void appendLines(std::string_view lines) override { pending_.append(lines); }
-    void Flush() {
+    void flush() {
         if (!pending_.empty())
             target_.appendLines(pending_);
         pending_.clear();
@@ -28,7 +31,7 @@ private:
     std::string pending_;
 };
 
-void DrawSet(NumbersStore& store, RandomSource& source) {
+void drawSet(NumbersStore& store, RandomSource& source) {
     store.Numbers.fill(0);
     // The set's numbers as bits: whether a candidate is in the set already, without
     // scanning 49 slots for each of the ~220 candidates a set of 48 takes.
@@ -59,14 +62,14 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
 
     GatheringList gathering(list);
     for (std::int32_t s = 1; s <= setsRequired; ++s) {
-        DrawSet(store, source);
+        drawSet(store, source);
         if (request.displaySorted)
             SortNumbers(store.NumberCount, request.descending, store.Numbers);
         if (s == 1)
             ClearNumbers(gathering);
         ShowNumbers(gathering, store.NumberCount, store.Numbers, request.displayVertically);
     }
-    gathering.Flush();
+    gathering.flush();
     return DrawOutcome::Drawn;
 }
 

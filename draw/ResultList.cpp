@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "draw/ResultList.h"
 
 #include <algorithm>
@@ -7,7 +10,7 @@ namespace pickora {
 
 namespace {
 
-void AppendNumber(std::string& text, std::int32_t value) {
+void appendNumber(std::string& text, std::int32_t value) {
     char buffer[12];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     text.append(buffer, end);
@@ -19,14 +22,14 @@ void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
     const auto n = std::clamp<std::int32_t>(count, 0, static_cast<std::int32_t>(slots.size()));
     if (vertically) {
         for (std::int32_t i = 0; i < n; ++i) {
-            AppendNumber(text, slots[i]);
+            appendNumber(text, slots[i]);
             text += '\n';
         }
     } else {
         for (std::int32_t i = 0; i < n; ++i) {
             if (i > 0)
                 text += ", ";
-            AppendNumber(text, slots[i]);
+            appendNumber(text, slots[i]);
         }
         text += '\n';
     }

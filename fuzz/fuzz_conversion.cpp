@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 // The draw's text-to-integer conversion accepts exactly the decimal 32-bit integers: an
 // optional sign and at least one digit, nothing else, within -2^31..2^31-1. Checked against
 // a reference written the long way.

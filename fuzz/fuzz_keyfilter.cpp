@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 // The number box's judgement of one typed character: it never fails, and a character it
 // lets in always leaves an integer within the box's range (or, for Backspace and a leading
 // minus, something the box may show while typing).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 // The print-out's line layout on random lines, character widths and page sizes: every
 // character comes out exactly once and in order, and nothing is drawn past the printable
 // area but a character wider than the whole page, which has to go somewhere.

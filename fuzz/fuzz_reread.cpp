@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 // Leaving a number box reads its value again from whatever text it holds: never a failure,
 // and once the paste mend holds, the value is always within -32768..32767.
 #include "fuzz/FuzzInput.h"

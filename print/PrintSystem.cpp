@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "print/PrintSystem.h"
 
 #include "core/Failure.h"
@@ -16,7 +19,7 @@ namespace {
 
 const char* const NoAnswer = "The print system does not answer";
 
-std::string Reason() {
+std::string reason() {
     const char* reason = cupsLastErrorString();
     return reason && *reason ? reason : "no reason given";
 }
@@ -31,12 +34,12 @@ struct PrintSystem::Connection {
             httpClose(http);
     }
     // Each wait for the print system ends here once the time is up: give up on it.
-    static int GiveUp(http_t*, void* self) {
+    static int giveUp(http_t*, void* self) {
         static_cast<Connection*>(self)->timedOut = true;
         return 0;
     }
     // Throws when the last request failed because the print system did not answer.
-    void CheckAnswered() const {
+    void checkAnswered() const {
         if (timedOut)
             throw Failure(NoAnswer);
     }
@@ -47,15 +50,15 @@ PrintSystem::PrintSystem(double answerSeconds)
     connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
                                      1, static_cast<int>(answerSeconds * 1000), nullptr);
     if (!connection_->http)
-        throw Failure("The print system cannot be reached: " + Reason());
-    httpSetTimeout(connection_->http, answerSeconds, &Connection::GiveUp, connection_.get());
+        throw Failure("The print system cannot be reached: " + reason());
+    httpSetTimeout(connection_->http, answerSeconds, &Connection::giveUp, connection_.get());
 }
 
 PrintSystem::~PrintSystem() = default;
 
 std::optional<QString> PrintSystem::defaultPrinter() {
     cups_dest_t* dest = cupsGetNamedDest(connection_->http, nullptr, nullptr);
-    connection_->CheckAnswered();
+    connection_->checkAnswered();
     if (!dest)
         return std::nullopt;
     const QString name = QString::fromUtf8(dest->name);
@@ -78,14 +81,14 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
         ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
                       nullptr, wanted);
         response = cupsDoRequest(connection_->http, request, "/");
-        connection_->CheckAnswered();
+        connection_->checkAnswered();
         if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
             break;
         ippDelete(response);
         response = nullptr;
     }
     if (!response)
-        throw Failure("The printer " + printer.toStdString() + " is no longer there: " + Reason());
+        throw Failure("The printer " + printer.toStdString() + " is no longer there: " + reason());
 
     PrinterSettings settings;
     if (ipp_t* media = ippGetCollection(
@@ -124,10 +127,10 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     const QByteArray file = QFile::encodeName(pdfFile);
     const int job = cupsPrintFile2(connection_->http, printer.toUtf8().constData(),
                                    file.constData(), "", 0, nullptr);
-    connection_->CheckAnswered();
+    connection_->checkAnswered();
     if (job == 0)
         throw Failure("The printer " + printer.toStdString() +
-                      " did not take the job: " + Reason());
+                      " did not take the job: " + reason());
 }
 
 } // namespace pickora

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "resources/Glyphs.h"
 
 #include <QPixmap>
@@ -6,7 +9,7 @@ namespace pickora {
 
 namespace {
 
-void AddHalves(QIcon& icon, const QPixmap& both) {
+void addHalves(QIcon& icon, const QPixmap& both) {
     const int half = both.width() / 2;
     icon.addPixmap(both.copy(0, 0, half, both.height()), QIcon::Normal);
     icon.addPixmap(both.copy(half, 0, half, both.height()), QIcon::Disabled);
@@ -19,13 +22,13 @@ QIcon glyphIcon(const QString& strip) {
     QIcon icon;
     if (both.isNull())
         return icon;
-    AddHalves(icon, both);
+    addHalves(icon, both);
     // A strip of twice the size beside it serves screens of twice the density.
     QString doubled = strip;
     doubled.insert(doubled.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
     const QPixmap sharp(doubled);
     if (!sharp.isNull())
-        AddHalves(icon, sharp);
+        addHalves(icon, sharp);
     return icon;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Pickora in build/ (or $PICKORA_BUILD_DIR).
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# Configures and builds Pickora with the default preset, in build/.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${PICKORA_BUILD_DIR:-$root/build}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+cmake --preset default >/dev/null
+cmake --build --preset default --parallel "$(nproc)"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Fails when two tracked paths differ only by case: Windows and macOS check out one of them.
 set -euo pipefail
 cd "${1:-.}"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Builds the Debian package of a built tree with CPack and checks its contents and its
 # declared dependencies.
 #   scripts/check-deb.sh BUILD_DIR
@@ -12,7 +14,8 @@ deb=$(ls "$out"/pickora_*.deb)
 status=0
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/pickora ./usr/share/applications/pickora.desktop \
-    ./usr/share/icons/hicolor/48x48/apps/pickora.png ./usr/share/icons/hicolor/scalable/apps/pickora.svg; do
+    ./usr/share/icons/hicolor/48x48/apps/pickora.png ./usr/share/icons/hicolor/scalable/apps/pickora.svg \
+    ./usr/share/doc/pickora/copyright; do
     grep -q " $path\$" <<<"$contents" || { echo "not in the package: $path"; status=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a temporary prefix and checks that the program, its menu entry
 # and its icons are where a Linux desktop looks for them.
 #   scripts/check-install.sh BUILD_DIR
@@ -13,7 +15,9 @@ need() { [[ -e "$prefix/$1" ]] || { echo "missing: $1"; status=1; }; }
 need bin/pickora
 need share/applications/pickora.desktop
 need share/icons/hicolor/scalable/apps/pickora.svg
-for size in 16 24 32 48 64 128 256; do
+need share/doc/pickora/copyright
+read -r -a sizes <"$(dirname "${BASH_SOURCE[0]}")/../resources/icon-sizes.txt"
+for size in "${sizes[@]}"; do
     need "share/icons/hicolor/${size}x${size}/apps/pickora.png"
     actual=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/pickora.png" | grep -o '[0-9]* x [0-9]*' || true)
     [[ "$actual" == "$size x $size" ]] || { echo "icon ${size}x${size} is $actual"; status=1; }

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # A private CUPS scheduler for the print tests, or for trying printing by hand, with a default
 # queue that writes each job as a PDF file.
 #   scripts/cups-fixture.sh start DIR      start a scheduler in DIR with the queue

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
 # each for a bounded time, starting from its seed corpus in fuzz/corpus.
 #   scripts/fuzz.sh [SECONDS]      each target for SECONDS (default 30)
@@ -16,7 +18,8 @@ mkdir -p "$crashes"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 status=0
-for target in fuzz_keyfilter fuzz_reread fuzz_conversion fuzz_printlayout; do
+mapfile -t targets <"$root/build-fuzz/fuzz/targets.txt"
+for target in "${targets[@]}"; do
     mkdir -p "$scratch/$target"
     log=$scratch/$target.log
     if "$root/build-fuzz/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Pickora needs that are missing; says nothing when all are there.
 #   scripts/install-deps.sh          what building and running need
 #   scripts/install-deps.sh --test   that, and what the tests need

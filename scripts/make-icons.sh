@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # Remakes the program icon's PNG sizes and .ico, and the button glyph strips, from the SVG
 # sources in resources/source. Needs librsvg2-bin and imagemagick.
 set -euo pipefail
@@ -6,8 +8,8 @@ res=$(cd "$(dirname "${BASH_SOURCE[0]}")/../resources" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
-# The sizes are the build's one list (PICKORA_ICON_SIZES in resources/CMakeLists.txt).
-read -r -a sizes < <(sed -n 's/^set(PICKORA_ICON_SIZES \([0-9 ]*\))$/\1/p' "$res/CMakeLists.txt")
+# The sizes are the one list the build and the install use too.
+read -r -a sizes <"$res/icon-sizes.txt"
 icons=()
 for size in "${sizes[@]}"; do
     rsvg-convert -w "$size" -h "$size" "$res/source/pickora.svg" -o "$res/icons/pickora-$size.png"

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pickora and runs every test headless:
-#   1. the build with every warning an error, and all tests (CTest);
-#   2. all tests again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer;
-#   3. the fuzz targets, 30 s each;
-#   4. clang-tidy on our own code.
-# Arguments go to the first CTest run (e.g. -R tst_draw). PICKORA_QUICK=1 runs step 1 only.
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# Installs what is missing, builds Pickora and runs its tests headless.
+#   scripts/test.sh [CTEST ARGS]   the everyday run: the build with every warning an error
+#                                  (build-ci/) and all tests (CTest); e.g. -R tst_draw
+#   scripts/test.sh --full         what CI runs: that, then all tests again under
+#                                  AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
+#                                  the fuzz targets for 30 s each, clang-tidy and clang-format
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+full=0
+if [[ "${1:-}" == "--full" ]]; then
+    full=1
+    shift
+fi
 "$root/scripts/install-deps.sh" --test
 export QT_QPA_PLATFORM=offscreen
 
@@ -17,7 +24,7 @@ step "Build (warnings are errors) and tests"
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$(nproc)"
 ctest --preset ci "$@"
-[[ "${PICKORA_QUICK:-}" == 1 ]] && exit 0
+[[ $full == 1 ]] || exit 0
 
 step "Tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
@@ -29,3 +36,6 @@ step "Fuzzing"
 
 step "clang-tidy"
 "$root/scripts/tidy.sh"
+
+step "clang-format"
+"$root/scripts/format-check.sh"

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# clang-tidy with the checked-in .clang-tidy on our own sources (not the tests' generated
-# code), against the compile commands of build/. Fails on any finding.
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# clang-tidy with the checked-in .clang-tidy on our own sources, against the compile
+# commands of the ci preset's build (build-ci/). Fails on any finding.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 cmake --preset ci -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
-mapfile -t sources < <(git ls-files 'core/*.cpp' 'draw/*.cpp' 'print/*.cpp' 'resources/*.cpp' 'shell/*.cpp')
-run-clang-tidy -quiet -p build -j "$(nproc)" "${sources[@]/#/$root/}" >build/tidy.log 2>&1 || true
-if grep -E "(warning|error):" build/tidy.log; then
+cmake --build --preset ci --parallel "$(nproc)" >/dev/null # the forms' generated headers
+mapfile -t sources < <(git ls-files 'core/*.cpp' 'draw/*.cpp' 'print/*.cpp' 'resources/*.cpp' \
+    'widgets/*.cpp' 'shell/*.cpp')
+run-clang-tidy -quiet -p build-ci -j "$(nproc)" "${sources[@]/#/$root/}" >build-ci/tidy.log 2>&1 || true
+if grep -E "(warning|error):" build-ci/tidy.log; then
     echo "clang-tidy: findings above" >&2
     exit 1
 fi

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
 # A private X server with a window manager, for the tests that need a real desktop, or for
 # trying Pickora by hand: Xvfb with openbox on a free display.
 #   scripts/x11-fixture.sh start DIR     start both; DIR/display holds the display (":N")

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "shell/DialogKeys.h"
 
 #include <QApplication>
@@ -9,16 +12,16 @@ namespace pickora {
 
 namespace {
 
-bool HasModifier(const QKeyEvent& key) {
+bool hasModifier(const QKeyEvent& key) {
     return key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
 }
 
-bool IsEnter(const QKeyEvent& key) {
+bool isEnter(const QKeyEvent& key) {
     return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 // The key of the letter after '&' in a caption; 0 for none.
-int AccessKey(const QString& caption) {
+int accessKey(const QString& caption) {
     const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
     return mnemonic.isEmpty() ? 0 : mnemonic[0].key();
 }
@@ -38,7 +41,7 @@ DialogKeys::DialogKeys(QWidget& window, QPushButton& cancel, QWidget& textBox,
 
 QPushButton* DialogKeys::buttonForKey(int key) const {
     for (QPushButton* button : accessKeyButtons_) {
-        if (AccessKey(button->text()) == key)
+        if (accessKey(button->text()) == key)
             return button;
     }
     return nullptr;
@@ -75,10 +78,10 @@ bool DialogKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool DialogKeys::handleKey(QWidget* focus, const QKeyEvent& key) {
-    if (IsEnter(key))
-        return focus != &textBox_ && HasModifier(key);
+    if (isEnter(key))
+        return focus != &textBox_ && hasModifier(key);
     if (key.key() == Qt::Key_Escape) {
-        if (!HasModifier(key))
+        if (!hasModifier(key))
             cancel_.click();
         return true;
     }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "shell/MessageBoxes.h"
 
 #include "shell/Application.h"
@@ -19,7 +22,7 @@ constexpr qsizetype LongestShownText = 300;
 constexpr int WidestWord = 400;
 
 // Whether the box could show the text whole and stay on the screen.
-bool FitsInABox(const QString& text, const QFontMetrics& metrics) {
+bool fitsInABox(const QString& text, const QFontMetrics& metrics) {
     if (text.size() > LongestShownText)
         return false;
     const auto words = QStringView(text).split(QLatin1Char(' '));
@@ -48,7 +51,7 @@ void showMessage(QMessageBox::Icon icon, const QString& title, const QString& te
     QMessageBox box(icon, title, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(box.font());
-    if (!FitsInABox(text, metrics)) {
+    if (!fitsInABox(text, metrics)) {
         // One line of the start, and the whole text behind "Show Details...": the box stays
         // on the screen and nothing is lost.
         box.setText(metrics.elidedText(text.first(std::min(text.size(), LongestShownText)),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "widgets/NumberEdit.h"
 
 #include "widgets/NumberFilter.h"
@@ -32,7 +35,7 @@ private:
 namespace {
 
 // Keys whose edits only remove text, which the filter lets through unjudged.
-bool IsDeletion(QKeyEvent* event) {
+bool isDeletion(QKeyEvent* event) {
     return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
            event->matches(QKeySequence::Cut) || event->matches(QKeySequence::DeleteEndOfWord) ||
            event->matches(QKeySequence::DeleteStartOfWord) ||
@@ -63,7 +66,7 @@ void NumberEdit::setValue(int value) {
 }
 
 void NumberEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsDeletion(event)) {
+    if (isDeletion(event)) {
         const QScopedValueRollback keyEdit(keyEditInProgress_, true);
         QLineEdit::keyPressEvent(event);
         return;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "widgets/UpDown.h"
 
 #include "core/ParsedInteger.h"
@@ -14,13 +17,13 @@ namespace pickora {
 namespace {
 
 // A screen reader meets the pair of arrows as a spin control.
-QAccessibleInterface* AccessibleUpDown(const QString& className, QObject* object) {
+QAccessibleInterface* accessibleUpDown(const QString& className, QObject* object) {
     if (className == QLatin1String("pickora::UpDown") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::SpinBox);
     return nullptr;
 }
 
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
@@ -37,10 +40,10 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent)
-    , up_(MakeArrow(this, Qt::UpArrow, QStringLiteral("up")))
-    , down_(MakeArrow(this, Qt::DownArrow, QStringLiteral("down"))) {
+    , up_(makeArrow(this, Qt::UpArrow, QStringLiteral("up")))
+    , down_(makeArrow(this, Qt::DownArrow, QStringLiteral("down"))) {
     setFocusPolicy(Qt::NoFocus);
-    static const bool accessible = (QAccessible::installFactory(AccessibleUpDown), true);
+    static const bool accessible = (QAccessible::installFactory(accessibleUpDown), true);
     Q_UNUSED(accessible);
     connect(up_, &QToolButton::clicked, this, [this] { step(1); });
     connect(down_, &QToolButton::clicked, this, [this] { step(-1); });

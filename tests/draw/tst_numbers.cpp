@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "draw/Numbers.h"
 #include "draw/RandomSource.h"
 #include "draw/ResultList.h"

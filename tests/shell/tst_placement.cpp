@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "tests/common/WindowTestCase.h"
 // The main window's placement on a real X server with a window manager, which the offscreen
 // platform cannot show: the frame comes a moment after the window is shown.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "tests/common/WindowTestCase.h"
 // A seeded soak of the real main window: thousands of random keys, pastes and clicks, with
 // the window's promises checked after every one. A failure names the seed and the step;
