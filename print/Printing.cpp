@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "print/Printing.h"
 
 #include "core/Failure.h"
@@ -18,6 +21,10 @@
 #include "print/PrintSystem.h"
 
 #include <QPdfWriter>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
 #else
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -83,6 +90,26 @@ QString temporaryFolder() {
                       QDir::toNativeSeparators(path).toStdString() + " cannot be written to");
     return folder.absoluteFilePath();
 }
+
+// Why writing a file failed. Qt reports a short write without its cause ("Unknown error");
+// the file system says it again when asked for one more byte at the end.
+std::string writeFailure(QFileDevice& file) {
+    const int handle = file.handle();
+    if (handle >= 0) {
+        const char byte = 0;
+        if (::pwrite(handle, &byte, 1, ::lseek(handle, 0, SEEK_END)) < 0)
+            return std::strerror(errno);
+    }
+    return file.errorString().toStdString();
+}
+
+// A print file that was not written whole must never be handed over: a full disk or a file
+// size limit is reported as what it is, with the folder.
+void checkWritten(QFileDevice& file, const QString& folder) {
+    if (file.error() != QFileDevice::NoError)
+        throw Failure("Cannot write the print file in " +
+                      QDir::toNativeSeparators(folder).toStdString() + ": " + writeFailure(file));
+}
 #endif
 
 } // namespace
@@ -121,7 +148,8 @@ void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& so
         printer_.reset(); // the next job looks for the default printer again
         throw;
     }
-    QTemporaryFile pdf(temporaryFolder() + QStringLiteral("/pickora-XXXXXX.pdf"));
+    const QString folder = temporaryFolder();
+    QTemporaryFile pdf(folder + QStringLiteral("/pickora-XXXXXX.pdf"));
     if (!pdf.open())
         throw Failure("Cannot make the print file: " + pdf.errorString().toStdString());
     QPdfWriter device(&pdf);
@@ -146,12 +174,32 @@ void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& so
         throw Failure(PrinterNotValid);
     {
         const OpenJob job(painter, abandon);
+#ifdef PICKORA_USE_CUPS
+        try {
+            lastJob_ = writeOut(device, painter, font, colour, source);
+        } catch (const Failure&) {
+            checkWritten(pdf, folder); // the file, not the printer, stopped the job
+            throw;
+        }
+        const bool ended = painter.end();
+        checkWritten(pdf, folder);
+#else
         lastJob_ = writeOut(device, painter, font, colour, source);
-        if (!painter.end())
+        const bool ended = painter.end();
+#endif
+        if (!ended)
             throw Failure("The printer did not finish the print-out");
     }
 #ifdef PICKORA_USE_CUPS
+    // Every byte the writer gave must be on disk before the job goes anywhere.
+    const qint64 written = pdf.pos();
+    pdf.flush();
+    checkWritten(pdf, folder);
     pdf.close();
+    if (pdf.error() != QFileDevice::NoError || QFileInfo(pdf.fileName()).size() != written)
+        throw Failure("Cannot write the print file in " +
+                      QDir::toNativeSeparators(folder).toStdString() +
+                      ": the file on disk is not what was written");
     system.submit(name, pdf.fileName());
 #endif
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The print tests' side of the private CUPS scheduler that CTest starts for them: driving it,
@@ -62,8 +65,16 @@ inline int JobsKnown() {
 inline bool WaitForOutput() {
     for (int i = 0; i < 300; ++i) {
         const QString pending = Run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
-        if (pending.trimmed().isEmpty() && QFile(OutputPdf()).size() > 0)
-            return true;
+        if (pending.trimmed().isEmpty() && QFile(OutputPdf()).size() > 0) {
+            // Whatever was confirmed must have arrived whole: a PDF poppler reads to its end.
+            int code = -1;
+            const QString info = Run(QStringLiteral("pdfinfo"), {OutputPdf()}, &code);
+            static const QRegularExpression pages(QStringLiteral(R"(\nPages:\s+([1-9]\d*))"));
+            if (code == 0 && pages.match(info).hasMatch())
+                return true;
+            qWarning("the job's PDF is not whole: %s", qPrintable(info));
+            return false;
+        }
         const QString queue = Run(QStringLiteral("lpstat"), {QStringLiteral("-p")});
         if (queue.contains(QLatin1String("disabled"))) {
             qWarning("the queue stopped on a job:\n%s%s\nscheduler's log:\n%s", qPrintable(queue),

@@ -1,10 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
 #include "tests/common/PrintFixture.h"
 
+#include "core/Failure.h"
 #include "print/Printing.h"
 #include "tests/common/FixedPrintOut.h"
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace pickora;
 using namespace printfixture;
@@ -40,6 +48,51 @@ private slots:
         // Each cut line but the last is as full as the page allows.
         const double first = lines[0].right - lines[0].left;
         QVERIFY(first > 400.0);
+    }
+
+    // A print file that cannot be written whole (a full disk, here a file size limit) is
+    // reported with its cause and never handed over; once there is room again, printing works.
+    void printFileCutShortIsNeverSent() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+        QString list;
+        for (int i = 0; i < 20000; ++i)
+            list += QStringLiteral("%1, 2, 3, 4, 5, 6").arg(i) + QChar::ParagraphSeparator;
+        FixedPrintOut printOut(PrintContent{{}, {list, {}, {}, 0}});
+        const QFont font(QStringLiteral("MS Sans Serif"), 8);
+        Printing printing;
+        const int jobsBefore = JobsKnown();
+        QString message;
+        {
+            // The writer meets EFBIG past 200 kB, as it would ENOSPC on a full disk.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit old{};
+            getrlimit(RLIMIT_FSIZE, &old);
+            rlimit limited = old;
+            limited.rlim_cur = 200 * 1024;
+            setrlimit(RLIMIT_FSIZE, &limited);
+            try {
+                printing.print(font, Qt::black, printOut);
+            } catch (const Failure& failure) {
+                message = QString::fromStdString(failure.message());
+            }
+            setrlimit(RLIMIT_FSIZE, &old);
+        }
+        QCOMPARE(message, QStringLiteral("Cannot write the print file in %1: File too large")
+                              .arg(QDir::toNativeSeparators(folder.path())));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
+        QTest::qWait(1000);
+        QCOMPARE(JobsKnown(), jobsBefore);
+        QVERIFY(!QFile::exists(OutputPdf()));
+
+        printing.print(font, Qt::black, printOut);
+        QVERIFY(WaitForOutput());
+        if (oldTmp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTmp);
     }
 };
 
