@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -112,6 +114,37 @@ struct Window {
         return timer.nsecsElapsed() / 1e9;
     }
 };
+
+// Case: one Ctrl+V into the list, press to the window painted again (a box it opens is
+// answered at once). Ours pastes one line of 2,000,000 digits, which the list refuses rather
+// than lay out for half an hour; the floor pastes as many characters of ordinary set lines,
+// which go in.
+QString Paste(bool ours) {
+    Window w;
+    auto* memo = w.get<ResultMemo>("Memo1");
+    memo->setFocus();
+    QString text;
+    if (ours) {
+        text = QString(2000000, QLatin1Char('7'));
+    } else {
+        while (text.size() < 2000000)
+            text += QStringLiteral("12, 27, 33, 41, 45, 48\n \n");
+        text.truncate(2000000);
+    }
+    QGuiApplication::clipboard()->setText(text);
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    answer.start(1);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    Settle(w.dialog);
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return QStringLiteral("%1 %2").arg(seconds).arg(memo->toPlainText().size());
+}
 
 // A bare text box set up as the list is.
 struct BareList {
@@ -429,6 +462,17 @@ int RunAll(int rounds) {
                 .arg(Median(pages) / Median(ours), 0, 'f', 0));
     }
     {
+        QList<double> ours, floor;
+        for (int i = 0; i < rounds; ++i) {
+            ours << RunSide({QStringLiteral("paste"), QStringLiteral("ours")}).value(0).toDouble();
+            floor
+                << RunSide({QStringLiteral("paste"), QStringLiteral("floor")}).value(0).toDouble();
+        }
+        Row("paste of one 2,000,000-digit line", Median(ours), Median(floor),
+            QStringLiteral("seconds, window answering"),
+            QStringLiteral("refused; floor: 2,000,000 characters of set lines, pasted"));
+    }
+    {
         const QStringList sizes = RunSide({QStringLiteral("clear")});
         std::printf("| %-42s | %s |\n", "draw, print, Clear x3: MB",
                     qPrintable(QStringLiteral("start %1; then draw / print / Clear: %2 / %3 / %4, "
@@ -477,6 +521,8 @@ int main(int argc, char* argv[]) {
         result = LineViewCase(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))
         result = PrintOut(args.value(1) == QLatin1String("ours"));
+    else if (what == QLatin1String("paste"))
+        result = Paste(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("clear"))
         result = RoundsOfDrawPrintClear();
     else if (what == QLatin1String("startup"))

@@ -17,6 +17,7 @@
 #include "ui_PickoraDialog.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QStyle>
 
 namespace pickora {
@@ -93,6 +94,12 @@ void TPickoraDialog::connectHandlers() {
     on(ui_->DisplaySortedCheckBox, &TPickoraDialog::DisplaySortedCheckBoxClick);
     for (NumberEdit* edit : {ui_->NumberEdit1, ui_->NumberEdit2})
         connect(edit, &NumberEdit::conversionFailed, this, &TPickoraDialog::showConversionFailure);
+    connect(ui_->Memo1, &ResultMemo::insertRefused, this, [](qsizetype longestRun) {
+        showMessage(QMessageBox::Critical, QStringLiteral("Error"),
+                    QStringLiteral("The text was not added: its runs of characters without a "
+                                   "space are too long for the list to show (the longest has %1).")
+                        .arg(QLocale().toString(longestRun)));
+    });
 }
 
 void TPickoraDialog::showConversionFailure(const QString& text) {

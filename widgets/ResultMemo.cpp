@@ -4,8 +4,11 @@
 #include "widgets/ResultMemo.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+
+#include <algorithm>
 
 namespace pickora {
 
@@ -49,6 +52,54 @@ void ResultMemo::appendLines(std::string_view lines) {
         cursor.insertBlock();
     cursor.insertText(text);
     cursor.endEditBlock();
+}
+
+namespace {
+
+// Runs shorter than this wrap like ordinary text; longer ones cost their length squared.
+constexpr qsizetype ShortRun = 1000;
+// About 4 s of layout on this kind of machine (80,000 digits took 3.3 s).
+constexpr double MostRunCost = 8e9;
+
+qsizetype longestRunWithoutSpace(QStringView text) {
+    qsizetype longest = 0;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+} // namespace
+
+bool ResultMemo::canLayOutInGoodTime(QStringView text) {
+    double cost = 0;
+    qsizetype run = 0;
+    const auto endRun = [&] {
+        if (run > ShortRun)
+            cost += double(run) * double(run);
+        run = 0;
+    };
+    for (const QChar c : text) {
+        if (c.isSpace())
+            endRun();
+        else
+            ++run;
+    }
+    endRun();
+    return cost <= MostRunCost;
+}
+
+void ResultMemo::insertFromMimeData(const QMimeData* source) {
+    if (source && source->hasText()) {
+        const QString text = source->text();
+        if (!canLayOutInGoodTime(text)) {
+            emit insertRefused(longestRunWithoutSpace(text));
+            return;
+        }
+    }
+    QPlainTextEdit::insertFromMimeData(source);
 }
 
 void ResultMemo::keyPressEvent(QKeyEvent* event) {

@@ -28,8 +28,20 @@ public:
     void appendLines(std::string_view lines) override;
     void clearLines() override { clear(); }
 
+    // Whether the box can lay out text in a few seconds. Qt lays out a line with no break
+    // opportunity again from its start for every display line it gives, so the time grows
+    // with the square of such a run: 80,000 digits take 3 s, 2,000,000 would take half an
+    // hour with the window frozen.
+    static bool canLayOutInGoodTime(QStringView text);
+
+signals:
+    // A paste or drop was refused, and the list kept as it was; longestRun is the length of
+    // its longest run of characters without a space.
+    void insertRefused(qsizetype longestRun);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
 };
 
 } // namespace pickora

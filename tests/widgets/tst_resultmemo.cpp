@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: MIT
 
 #include "tests/common/DisplayLines.h"
+#include "tests/common/ModalWatcher.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
 
 #include "shell/Application.h"
 #include "widgets/ResultMemo.h"
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLocale>
 #include <QPlainTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
@@ -127,6 +132,54 @@ private slots:
         QStringList lines;
         LineView(before).forEachLine([&lines](QStringView line) { lines << line.toString(); });
         QCOMPARE(lines, (QStringList{"1, 2, 3", " "}));
+    }
+
+    // A paste the box could not lay out in good time (a run without spaces costs its length
+    // squared) is refused whole, with a box, and the list keeps what it had; ordinary text
+    // of any size goes in.
+    void pasteTooSlowToLayOutIsRefused_data() {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<qsizetype>("longestRun");
+        QTest::newRow("2,000,000 digits")
+            << QString(2000000, QLatin1Char('7')) << true << qsizetype(2000000);
+        QString manyRuns;
+        for (int i = 0; i < 5; ++i)
+            manyRuns += QString(50000, QLatin1Char('1')) + QLatin1Char('\n');
+        QTest::newRow("five runs of 50,000") << manyRuns << true << qsizetype(50000);
+        QString lines;
+        for (int i = 0; i < 100000; ++i)
+            lines += QStringLiteral("12, 27, 33, 41, 45, 48\n \n");
+        QTest::newRow("2.6 MB of sets") << lines << false << qsizetype(0);
+        QTest::newRow("one run of 20,000")
+            << QString(20000, QLatin1Char('5')) << false << qsizetype(0);
+    }
+    void pasteTooSlowToLayOutIsRefused() {
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
+        QFETCH(qsizetype, longestRun);
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("kept"));
+        w.focus("Memo1");
+        w.memo()->selectAll();
+        QGuiApplication::clipboard()->setText(pasted);
+        ModalWatcher watcher;
+        QElapsedTimer timer;
+        timer.start();
+        Window::press(Qt::Key_V, Qt::ControlModifier);
+        QVERIFY2(timer.elapsed() < 60000, "the paste took a minute");
+        if (!refused) {
+            QCOMPARE(watcher.seen.size(), 0);
+            QCOMPARE(w.memo()->toPlainText(), pasted);
+            return;
+        }
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Error"));
+        QCOMPARE(watcher.seen[0].text,
+                 QStringLiteral("The text was not added: its runs of characters without a space "
+                                "are too long for the list to show (the longest has %1).")
+                     .arg(QLocale().toString(longestRun)));
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
     }
 };
 
