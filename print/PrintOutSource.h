@@ -14,8 +14,9 @@ public:
     // What the print-out holds, taken once the job is open, so that what is done to the
     // list while the job runs does not reach it.
     virtual PrintContent content() = 0;
-    // A finished page was handed on: the program may let its windows take pending input.
-    virtual void pageHandedOn() = 0;
+    // Called after each finished page and while the print system is waited for: the
+    // program may let its windows take pending input.
+    virtual void keepAnswering() = 0;
 };
 
 } // namespace pickora

@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPageSize>
 #include <QSizeF>
@@ -27,16 +28,36 @@ std::string reason() {
 } // namespace
 
 struct PrintSystem::Connection {
+    // libcups calls back after each slice of silence; consecutive calls are one silence.
+    static constexpr qint64 SliceMs = 100;
+
     http_t* http = nullptr;
+    qint64 answerMs = 0;
+    std::function<void()> whileWaiting;
+    QElapsedTimer clock;
+    qint64 lastCall = -1;
+    qint64 silentSince = 0;
     bool timedOut = false;
+
     ~Connection() {
         if (http)
             httpClose(http);
     }
-    // Each wait for the print system ends here once the time is up: give up on it.
-    static int giveUp(http_t*, void* self) {
-        static_cast<Connection*>(self)->timedOut = true;
-        return 0;
+    // Each slice of silence from the print system ends here: wait on, letting the program
+    // answer its user, until the silence has lasted the whole answer time.
+    static int keepWaiting(http_t*, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        const qint64 now = connection.clock.elapsed();
+        if (connection.lastCall < 0 || now - connection.lastCall > 2 * SliceMs)
+            connection.silentSince = now - SliceMs;
+        if (now - connection.silentSince >= connection.answerMs) {
+            connection.timedOut = true;
+            return 0;
+        }
+        if (connection.whileWaiting)
+            connection.whileWaiting();
+        connection.lastCall = connection.clock.elapsed();
+        return 1;
     }
     // Throws when the last request failed because the print system did not answer.
     void checkAnswered() const {
@@ -45,13 +66,17 @@ struct PrintSystem::Connection {
     }
 };
 
-PrintSystem::PrintSystem(double answerSeconds)
+PrintSystem::PrintSystem(double answerSeconds, std::function<void()> whileWaiting)
     : connection_(std::make_unique<Connection>()) {
+    connection_->answerMs = static_cast<qint64>(answerSeconds * 1000);
+    connection_->whileWaiting = std::move(whileWaiting);
+    connection_->clock.start();
     connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
                                      1, static_cast<int>(answerSeconds * 1000), nullptr);
     if (!connection_->http)
         throw Failure("The print system cannot be reached: " + reason());
-    httpSetTimeout(connection_->http, answerSeconds, &Connection::giveUp, connection_.get());
+    httpSetTimeout(connection_->http, Connection::SliceMs / 1000.0, &Connection::keepWaiting,
+                   connection_.get());
 }
 
 PrintSystem::~PrintSystem() = default;

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,8 +18,9 @@ namespace pickora {
 // Every query throws Failure when the print system does not answer or refuses.
 class PrintSystem {
 public:
-    // Connects, waiting at most answerSeconds for each answer.
-    explicit PrintSystem(double answerSeconds = 5.0);
+    // Connects, waiting at most answerSeconds for each answer. While it waits, whileWaiting
+    // (when given) is called every tenth of a second.
+    explicit PrintSystem(double answerSeconds = 5.0, std::function<void()> whileWaiting = {});
     ~PrintSystem();
     PrintSystem(const PrintSystem&) = delete;
     PrintSystem& operator=(const PrintSystem&) = delete;

@@ -20,7 +20,7 @@ PrintContent ListPrintOut::content() {
     return {headerLines(date, time), list_.snapshot()};
 }
 
-void ListPrintOut::pageHandedOn() {
+void ListPrintOut::keepAnswering() {
     QCoreApplication::processEvents();
 }
 

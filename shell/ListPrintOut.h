@@ -11,14 +11,15 @@ class ResultMemo;
 
 // The print-out of the result list: the header dated when the job opens (the date read
 // before the time, in the user's short date and long time formats) and the list as it is
-// then. Between pages the windows take their pending input, so the window stays answering.
+// then. Between pages and while the print system is waited for the windows take their pending
+// input, so the window stays answering.
 class ListPrintOut final : public PrintOutSource {
 public:
     explicit ListPrintOut(const ResultMemo& list)
         : list_(list) {}
 
     PrintContent content() override;
-    void pageHandedOn() override;
+    void keepAnswering() override;
 
 private:
     const ResultMemo& list_;

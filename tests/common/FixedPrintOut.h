@@ -12,7 +12,7 @@ public:
         : content_(std::move(content)) {}
 
     pickora::PrintContent content() override { return content_; }
-    void pageHandedOn() override {}
+    void keepAnswering() override {}
 
 private:
     pickora::PrintContent content_;

@@ -290,10 +290,23 @@ private slots:
         };
         step(breakIt);
         const auto seenBefore = watcher.seen.size();
+        // The window keeps taking input while it waits: the longest time without it.
+        QElapsedTimer sinceInput;
+        qint64 longestWithoutInput = 0;
+        QTimer input;
+        connect(&input, &QTimer::timeout, [&] {
+            if (PickoraDialogProbe::printing(w.dialog).busy())
+                longestWithoutInput = std::max(longestWithoutInput, sinceInput.elapsed());
+            sinceInput.restart();
+        });
         QElapsedTimer clock;
         clock.start();
+        sinceInput.start();
+        input.start(20);
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         const qint64 took = clock.elapsed();
+        input.stop();
+        QVERIFY2(longestWithoutInput < 1500, qPrintable(QString::number(longestWithoutInput)));
         QCOMPARE(watcher.seen.size(), seenBefore + 1);
         const auto& box = watcher.seen.constLast();
         QVERIFY2(QRegularExpression(message).match(box.text).hasMatch(), qPrintable(box.text));
