@@ -163,7 +163,10 @@ struct BareList {
 int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
     QPainter painter(&device);
     painter.setFont(QFont(font, &device));
-    PrinterSurface surface(device, painter, [] { QCoreApplication::processEvents(); });
+    PrinterSurface surface(device, painter, [] {
+        QCoreApplication::processEvents();
+        return true;
+    });
     TextPrintJob job(surface);
     for (const QString& line : headerLines(QStringLiteral("d"), QStringLiteral("t")))
         job.writeLine(line);

@@ -5,6 +5,7 @@
 // lets in always leaves an integer within the box's range (or, for Backspace and a leading
 // minus, something the box may show while typing).
 #include "fuzz/FuzzInput.h"
+#include "fuzz/IntegerText.h"
 #include "widgets/NumberFilter.h"
 
 #include <cstdlib>
@@ -22,13 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool digit = key >= QLatin1Char('0') && key <= QLatin1Char('9');
     if (verdict == KeyVerdict::Accept && digit) {
         // A digit goes in only where it makes an integer in range.
-        if (!IsIntegerText(result) || !acceptsOtherInput(result))
+        if (!isIntegerText(result) || !acceptsOtherInput(result))
             std::abort();
     }
     if (verdict == KeyVerdict::Accept && !digit && key != QLatin1Char('\b') &&
         !(key == QLatin1Char('-') && start == 0))
         std::abort(); // nothing else passes
-    if (verdict == KeyVerdict::NotAnInteger && (!digit || IsIntegerText(result)))
+    if (verdict == KeyVerdict::NotAnInteger && (!digit || isIntegerText(result)))
         std::abort();
     return 0;
 }

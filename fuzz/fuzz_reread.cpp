@@ -4,6 +4,7 @@
 // Leaving a number box reads its value again from whatever text it holds: never a failure,
 // and once the paste mend holds, the value is always within -32768..32767.
 #include "fuzz/FuzzInput.h"
+#include "fuzz/IntegerText.h"
 #include "widgets/NumberFilter.h"
 
 #include <cstdlib>
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
     // What a paste may bring into a box: an integer only within range.
-    if (acceptsOtherInput(text) && IsIntegerText(text)) {
+    if (acceptsOtherInput(text) && isIntegerText(text)) {
         const auto value = text.toLongLong();
         if (value < NumberBoxMin || value > NumberBoxMax)
             std::abort();

@@ -15,8 +15,9 @@ public:
     // list while the job runs does not reach it.
     virtual PrintContent content() = 0;
     // Called after each finished page and while the print system is waited for: the
-    // program may let its windows take pending input.
-    virtual void keepAnswering() = 0;
+    // program may let its windows take pending input. False abandons the job (the program
+    // is ending).
+    virtual bool keepAnswering() = 0;
 };
 
 } // namespace pickora

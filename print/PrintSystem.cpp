@@ -33,7 +33,8 @@ struct PrintSystem::Connection {
 
     http_t* http = nullptr;
     qint64 answerMs = 0;
-    std::function<void()> whileWaiting;
+    std::function<bool()> whileWaiting;
+    bool abandoned = false;
     QElapsedTimer clock;
     qint64 lastCall = -1;
     qint64 silentSince = 0;
@@ -54,19 +55,24 @@ struct PrintSystem::Connection {
             connection.timedOut = true;
             return 0;
         }
-        if (connection.whileWaiting)
-            connection.whileWaiting();
+        if (connection.whileWaiting && !connection.whileWaiting()) {
+            connection.abandoned = true;
+            return 0;
+        }
         connection.lastCall = connection.clock.elapsed();
         return 1;
     }
-    // Throws when the last request failed because the print system did not answer.
+    // Throws when the last request failed because the print system did not answer, or the
+    // job was abandoned while it waited.
     void checkAnswered() const {
+        if (abandoned)
+            throw Failure("The print-out was abandoned");
         if (timedOut)
             throw Failure(NoAnswer);
     }
 };
 
-PrintSystem::PrintSystem(double answerSeconds, std::function<void()> whileWaiting)
+PrintSystem::PrintSystem(double answerSeconds, std::function<bool()> whileWaiting)
     : connection_(std::make_unique<Connection>()) {
     connection_->answerMs = static_cast<qint64>(answerSeconds * 1000);
     connection_->whileWaiting = std::move(whileWaiting);
@@ -107,8 +113,10 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
                       nullptr, wanted);
         response = cupsDoRequest(connection_->http, request, "/");
         connection_->checkAnswered();
-        if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+            printerKind_ = kind;
             break;
+        }
         ippDelete(response);
         response = nullptr;
     }
@@ -149,11 +157,42 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
 }
 
 void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
-    const QByteArray file = QFile::encodeName(pdfFile);
-    const int job = cupsPrintFile2(connection_->http, printer.toUtf8().constData(),
-                                   file.constData(), "", 0, nullptr);
+    QFile file(pdfFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure("Cannot read the print file " + pdfFile.toStdString() + ": " +
+                      file.errorString().toStdString());
+    // One Print-Job request with the document in it, not Create-Job then Send-Document: a
+    // hand-over cut short then leaves no job behind, where an empty one would hold the queue
+    // until the scheduler's own time-out.
+    const QByteArray name = printer.toUtf8();
+    const QByteArray resource = "/" + printerKind_ + "/" + name;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
+                     "%s", resource.constData());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_PDF);
+    // The length is the whole body's: the request, then the document.
+    http_status_t status = cupsSendRequest(connection_->http, request, resource.constData(),
+                                           ippLength(request) + static_cast<size_t>(file.size()));
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (qint64 read = 0;
+         status == HTTP_STATUS_CONTINUE && (read = file.read(chunk.data(), chunk.size())) > 0;)
+        status =
+            cupsWriteRequestData(connection_->http, chunk.constData(), static_cast<size_t>(read));
+    const bool whole = status == HTTP_STATUS_CONTINUE && file.atEnd();
+    ipp_t* response = whole ? cupsGetResponse(connection_->http, resource.constData()) : nullptr;
+    ippDelete(request);
+    const int job =
+        response ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
+    const bool taken = response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && job > 0;
+    ippDelete(response);
     connection_->checkAnswered();
-    if (job == 0)
+    if (!taken)
         throw Failure("The printer " + printer.toStdString() +
                       " did not take the job: " + reason());
 }

@@ -19,8 +19,8 @@ namespace pickora {
 class PrintSystem {
 public:
     // Connects, waiting at most answerSeconds for each answer. While it waits, whileWaiting
-    // (when given) is called every tenth of a second.
-    explicit PrintSystem(double answerSeconds = 5.0, std::function<void()> whileWaiting = {});
+    // (when given) is called every tenth of a second; false from it gives up at once.
+    explicit PrintSystem(double answerSeconds = 5.0, std::function<bool()> whileWaiting = {});
     ~PrintSystem();
     PrintSystem(const PrintSystem&) = delete;
     PrintSystem& operator=(const PrintSystem&) = delete;
@@ -29,12 +29,14 @@ public:
     std::optional<QString> defaultPrinter();
     // The printer's default document settings; throws when the printer is not there.
     PrinterSettings settings(const QString& printer);
-    // Hands a PDF file to the printer as a job with an empty name.
+    // Hands a PDF file to the printer as a job with an empty name; after settings(), which
+    // finds whether the name is a printer or a class.
     void submit(const QString& printer, const QString& pdfFile);
 
 private:
     struct Connection;
     std::unique_ptr<Connection> connection_;
+    QByteArray printerKind_ = "printers"; // or "classes", as settings() found the printer
 };
 
 } // namespace pickora

@@ -41,8 +41,8 @@ void PrinterSurface::newPage() {
     if (!printer_.newPage())
         throw Failure("The printer did not start a new page");
     ++pages_;
-    if (onPage_)
-        onPage_();
+    if (onPage_ && !onPage_())
+        throw Failure("The print-out was abandoned");
 }
 
 } // namespace pickora

@@ -17,9 +17,9 @@ namespace pickora {
 // Draws a print-out's text on a printer (or its PDF) through a painter that is open on it.
 class PrinterSurface final : public PageSurface {
 public:
-    using PageHandedOn = std::function<void()>;
+    using PageHandedOn = std::function<bool()>;
 
-    // onPage runs each time a finished page is handed on.
+    // onPage runs each time a finished page is handed on; false abandons the job.
     PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage);
 
     int pageWidth() const override { return width_; }

@@ -64,7 +64,7 @@ JobMetrics writeOut(QPagedPaintDevice& device, QPainter& painter, const QFont& f
                     const QColor& colour, PrintOutSource& source) {
     painter.setFont(QFont(font, &device));
     painter.setPen(colour);
-    PrinterSurface surface(device, painter, [&source] { source.keepAnswering(); });
+    PrinterSurface surface(device, painter, [&source] { return source.keepAnswering(); });
     JobMetrics metrics{device.logicalDpiY(), surface.pageWidth(),    surface.pageHeight(),
                        surface.charHeight(), surface.textHeight({}), 0};
     TextPrintJob text(surface);
@@ -139,7 +139,7 @@ void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& so
 #ifdef PICKORA_USE_CUPS
     // Rendered to a PDF with the printer's own paper and resolution, and handed to the print
     // system here, where its answer can be read and its silence timed.
-    PrintSystem system(5.0, [&source] { source.keepAnswering(); });
+    PrintSystem system(5.0, [&source] { return source.keepAnswering(); });
     const QString name = findPrinter(&system);
     PrinterSettings settings;
     try {

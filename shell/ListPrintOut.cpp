@@ -4,6 +4,7 @@
 #include "shell/ListPrintOut.h"
 
 #include "print/HeaderLines.h"
+#include "shell/TerminationSignals.h"
 #include "widgets/ResultMemo.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,9 @@ PrintContent ListPrintOut::content() {
     return {headerLines(date, time), list_.snapshot()};
 }
 
-void ListPrintOut::keepAnswering() {
+bool ListPrintOut::keepAnswering() {
     QCoreApplication::processEvents();
+    return !TerminationSignals::received();
 }
 
 } // namespace pickora

@@ -19,7 +19,7 @@ public:
         : list_(list) {}
 
     PrintContent content() override;
-    void keepAnswering() override;
+    bool keepAnswering() override;
 
 private:
     const ResultMemo& list_;

@@ -19,6 +19,7 @@ namespace pickora {
 namespace {
 
 int signalSocket[2] = {-1, -1}; // written by the handler, read by the event loop
+bool receivedSignal = false;
 const int Handled[] = {SIGTERM, SIGINT, SIGHUP};
 
 void onSignal(int) {
@@ -38,7 +39,10 @@ TerminationSignals::TerminationSignals(QObject* parent)
     connect(notifier_, &QSocketNotifier::activated, this, [] {
         char byte = 0;
         [[maybe_unused]] const auto ignored = ::read(signalSocket[1], &byte, 1);
-        QCoreApplication::quit();
+        receivedSignal = true;
+        // exit, not quit: quit asks the windows to close, and the main window puts a close
+        // off while a print job is open; exit ends every event loop, a message box's too.
+        QCoreApplication::exit(0);
     });
     struct sigaction action = {};
     action.sa_handler = onSignal;
@@ -46,6 +50,14 @@ TerminationSignals::TerminationSignals(QObject* parent)
     action.sa_flags = SA_RESTART;
     for (const int signal : Handled)
         ::sigaction(signal, &action, nullptr);
+#endif
+}
+
+bool TerminationSignals::received() {
+#ifdef Q_OS_UNIX
+    return receivedSignal;
+#else
+    return false;
 #endif
 }
 

@@ -12,7 +12,7 @@ public:
         : content_(std::move(content)) {}
 
     pickora::PrintContent content() override { return content_; }
-    void keepAnswering() override {}
+    bool keepAnswering() override { return true; }
 
 private:
     pickora::PrintContent content_;

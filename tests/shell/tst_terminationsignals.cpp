@@ -1,15 +1,90 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "shell/TerminationSignals.h"
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/common/WindowTestCase.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <csignal>
 
+namespace {
+
+QProcessEnvironment programEnvironment(const QString& temporary) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    return environment;
+}
+
+bool run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+bool cupsFixture(const QString& command) {
+    return run(QStringLiteral("bash"), {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"), command,
+                                        qEnvironmentVariable("PICKORA_CUPS_DIR")});
+}
+
+QString pendingJobs() {
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+    lpstat.waitForFinished(10000);
+    return QString::fromUtf8(lpstat.readAllStandardOutput()).trimmed();
+}
+
+// The files in a folder that the process has open (a file not yet named shows as the
+// folder's "#inode (deleted)").
+QStringList openFiles(qint64 pid, const QString& folder) {
+    QStringList open;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds + QLatin1Char('/') + fd);
+        if (target.startsWith(folder + QLatin1Char('/')))
+            open << target;
+    }
+    return open;
+}
+
+// Whether the process has the file open for reading only: the hand-over reads it, the
+// writer had it open for reading and writing.
+bool readingFile(qint64 pid, const QString& file) {
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
+        if (QFileInfo(fds + QLatin1Char('/') + fd).symLinkTarget() != file)
+            continue;
+        QFile info(QStringLiteral("/proc/%1/fdinfo/%2").arg(pid).arg(fd));
+        if (!info.open(QIODevice::ReadOnly))
+            continue;
+        static const QRegularExpression flags(QStringLiteral(R"(flags:\s+([0-7]+))"));
+        const auto match = flags.match(QString::fromLatin1(info.readAll()));
+        if (match.hasMatch() && (match.captured(1).toInt(nullptr, 8) & 3) == 0)
+            return true;
+    }
+    return false;
+}
+
+QStringList printFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("pickora-*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
 // The real program, ended the ways a desktop session and a terminal end it: it closes as
 // after Close (exit status 0, every destructor run), not killed by the signal.
-class TestTerminationSignals : public QObject {
+class TestTerminationSignals : public WindowTestCase {
     Q_OBJECT
 private slots:
     void signalEndsTheProgramNormally_data() {
@@ -23,9 +98,8 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment environment = programEnvironment(folder.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("TMPDIR"), folder.path());
         program.setProcessEnvironment(environment);
         program.start(qEnvironmentVariable("PICKORA_PROGRAM"), {});
         QVERIFY(program.waitForStarted());
@@ -37,7 +111,55 @@ private slots:
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+
+    // A session ending while the print file is handed to a scheduler that does not answer:
+    // the hand-over is given up at once, every event loop ends, the print file goes, and no
+    // job is left to hold the queue. On the program's own window and print job, in this
+    // process, so that the signal comes exactly during the hand-over.
+    void signalDuringAStalledHandOverLeavesNothingBehind() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        qputenv("TMPDIR", QFile::encodeName(folder.path()));
+        QVERIFY(cupsFixture(QStringLiteral("start")));
+        QVERIFY(cupsFixture(QStringLiteral("thaw")));
+        const pickora::TerminationSignals endOnSignals;
+        Window w;
+        w.edit("NumberEdit1")->setValue(48);
+        w.edit("NumberEdit2")->setValue(3000);
+        QTest::mouseClick(w.get("DisplayVerticallyRadioButton"), Qt::LeftButton);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+
+        // The scheduler stops answering once the job has begun; the signal comes once the
+        // hand-over reads the file.
+        bool frozen = false;
+        QElapsedTimer sinceSignal;
+        QTimer saboteur;
+        connect(&saboteur, &QTimer::timeout, [&] {
+            const qint64 self = QCoreApplication::applicationPid();
+            if (!frozen && !openFiles(self, folder.path()).isEmpty()) {
+                frozen = cupsFixture(QStringLiteral("freeze"));
+            } else if (frozen && !sinceSignal.isValid() && !printFiles(folder.path()).isEmpty() &&
+                       readingFile(self, folder.filePath(printFiles(folder.path()).value(0)))) {
+                sinceSignal.start();
+                ::raise(SIGTERM);
+            }
+        });
+        saboteur.start(10);
+        ModalWatcher watcher;
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        const qint64 took = sinceSignal.isValid() ? sinceSignal.elapsed() : -1;
+        saboteur.stop();
+        QVERIFY(cupsFixture(QStringLiteral("thaw")));
+        QVERIFY(frozen);
+        QVERIFY2(took >= 0, "the hand-over was not reached");
+        qInfo("the print job ended %lld ms after the signal", took);
+        QVERIFY(took < 1000);
+        QVERIFY(pickora::TerminationSignals::received());
+        QCOMPARE(printFiles(folder.path()), QStringList());
+        QTRY_VERIFY_WITH_TIMEOUT(pendingJobs().isEmpty(), 10000);
+        w.dialog.close();
+    }
 };
 
-QTEST_GUILESS_MAIN(TestTerminationSignals)
+QTEST_MAIN(TestTerminationSignals)
 #include "tst_terminationsignals.moc"
