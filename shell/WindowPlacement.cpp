@@ -17,21 +17,35 @@ WindowPlacement::WindowPlacement(QWidget& window, std::optional<QSize> outerSize
     window.installEventFilter(this);
 }
 
+namespace {
+
+// How long after placing a window a new frame from the window manager still counts as the
+// one it was meant to be placed in.
+constexpr qint64 FrameSettlesMs = 3000;
+
+} // namespace
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
-    if (placed_)
+    if (placed_ && sincePlaced_.elapsed() > FrameSettlesMs)
         return false;
-    if (watched == &window_) {
-        // Exposes go to the native window, which exists once the widget is shown. Only its
-        // events come after the window manager's new frame is known: the widget hears of a
-        // restore before that.
-        if (event->type() == QEvent::Show && !watchingWindow_) {
-            if (QWindow* native = window_.windowHandle()) {
-                native->installEventFilter(this);
-                watchingWindow_ = true;
-            }
+    // Exposes go to the native window, which exists once the widget is shown. A restore
+    // reaches the widget and the native window in either order, and the frame it brings may
+    // come later still: each of them is a moment to place the window, or place it again.
+    if (watched == &window_ && event->type() == QEvent::Show && !watchingWindow_) {
+        if (QWindow* native = window_.windowHandle()) {
+            native->installEventFilter(this);
+            watchingWindow_ = true;
         }
-    } else if (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange) {
+    }
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
+    case QEvent::Resize:
         placeIfDue();
+        break;
+    default:
+        break;
     }
     return false;
 }
@@ -42,13 +56,21 @@ void WindowPlacement::placeIfDue() {
         return;
     if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    const QScreen* screen = window_.screen();
-    if (!screen)
+    if (!window_.screen())
         return;
+    if (!placed_ || native->frameMargins() != placedFrame_)
+        place();
+}
+
+void WindowPlacement::place() {
+    const QWindow* native = window_.windowHandle();
+    const QScreen* screen = window_.screen();
     placed_ = true;
+    sincePlaced_.start();
     // The client area's place follows from the frame as read here, not from the widget's
     // own idea of its frame, which may be older.
     const QMargins frame = native->frameMargins();
+    placedFrame_ = frame;
     const QSize client = outerSize_ ? outerSize_->shrunkBy(frame) : window_.size();
     const QSize outer = client.grownBy(frame);
     const QRect area = screen->availableGeometry();

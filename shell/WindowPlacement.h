@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QElapsedTimer>
+#include <QMargins>
 #include <QObject>
 #include <QSize>
 
@@ -15,8 +17,10 @@ namespace pickora {
 // Puts a top-level window, frame included, in the middle of its screen and, when asked, gives
 // it a designed outer size. A window manager frames a new window only after it is shown, so
 // this waits for the window's first expose in the normal state (or its first restore from a
-// maximised or minimised start), when the frame is known, and acts once: a window the user
-// has moved or resized since stays where it is.
+// maximised or minimised start). On a busy machine the frame known then may still be the
+// old one (none yet, or the maximised frame): when the window manager tells of a different
+// frame within a moment, the window is placed again for it. A frame does not change when
+// the user moves or resizes a window, so such a window stays where it was put.
 class WindowPlacement final : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +36,12 @@ private:
 
     QWidget& window_;
     std::optional<QSize> outerSize_;
+    void place();
+
     bool watchingWindow_ = false;
     bool placed_ = false;
+    QMargins placedFrame_; // the frame the window was placed for
+    QElapsedTimer sincePlaced_;
 };
 
 } // namespace pickora

@@ -16,6 +16,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 using namespace pickora;
 
 namespace {
@@ -92,6 +95,44 @@ private slots:
         window.showNormal();
         QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
         QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+    }
+
+    // With the processor busy the window manager's events come in another order (the frame
+    // of a restored window may come after its first expose): every start still ends centred
+    // at the designed size.
+    void startsOnABusyMachine_data() {
+        QTest::addColumn<int>("state");
+        QTest::newRow("normal") << int(Qt::WindowNoState);
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("minimised") << int(Qt::WindowMinimized);
+    }
+    void startsOnABusyMachine() {
+        QFETCH(int, state);
+        std::vector<std::unique_ptr<QProcess>> busy;
+        for (int i = 0; i < 2; ++i) {
+            busy.push_back(std::make_unique<QProcess>());
+            busy.back()->start(QStringLiteral("sh"), {"-c", "while :; do :; done"});
+            QVERIFY(busy.back()->waitForStarted());
+        }
+        for (int start = 1; start <= 20; ++start) {
+            TPickoraDialog window;
+            if (state == Qt::WindowMaximized) {
+                window.showMaximized();
+                QTRY_VERIFY(window.isMaximized());
+            } else if (state == Qt::WindowMinimized) {
+                window.showMinimized();
+                QTRY_VERIFY(window.isMinimized());
+            }
+            window.showNormal();
+            QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
+            QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 5000);
+            QTest::qWait(200);
+            QVERIFY2(FrameOf(window) == Centred(window), qPrintable(QString::number(start)));
+        }
+        for (auto& process : busy)
+            process->kill();
+        for (auto& process : busy)
+            process->waitForFinished();
     }
 
     void windowMovedByTheUserStaysWhereItWasPut() {
