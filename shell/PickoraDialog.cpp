@@ -65,6 +65,9 @@ void TPickoraDialog::setUpControls() {
     setGlyph(ui_->BitBtn3, "print", 16);
     setGlyph(ui_->ClearBitBtn, "clear", 16);
     setGlyph(ui_->BitBtn4, "about", 20);
+    // A screen reader reads each number box with its caption.
+    ui_->NumbersRequiredLabel->setBuddy(ui_->NumberEdit1);
+    ui_->SetsRequiredLabel->setBuddy(ui_->NumberEdit2);
     for (auto [edit, spin] :
          {std::pair{ui_->NumberEdit1, ui_->UpDown1}, std::pair{ui_->NumberEdit2, ui_->UpDown2}}) {
         spin->setRange(0, 100);
@@ -91,7 +94,10 @@ void TPickoraDialog::connectHandlers() {
     on(ui_->BitBtn3, &TPickoraDialog::BitBtn3Click);
     on(ui_->BitBtn4, &TPickoraDialog::BitBtn4Click);
     on(ui_->ClearBitBtn, &TPickoraDialog::ClearBitBtnClick);
-    on(ui_->DisplaySortedCheckBox, &TPickoraDialog::DisplaySortedCheckBoxClick);
+    // Whatever checks the box (a click, a key, a screen reader's toggle), the order options
+    // follow it.
+    connect(ui_->DisplaySortedCheckBox, &QCheckBox::toggled, this,
+            [this] { runGuarded([this] { DisplaySortedCheckBoxClick(); }); });
     for (NumberEdit* edit : {ui_->NumberEdit1, ui_->NumberEdit2})
         connect(edit, &NumberEdit::conversionFailed, this, &TPickoraDialog::showConversionFailure);
     connect(ui_->Memo1, &ResultMemo::insertRefused, this, [](qsizetype longestRun) {

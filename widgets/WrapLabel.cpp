@@ -9,26 +9,16 @@
 namespace pickora {
 
 WrapLabel::WrapLabel(QWidget* parent)
-    : QWidget(parent) {
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }
 
-void WrapLabel::setText(const QString& text) {
-    text_ = text;
-    updateGeometry();
-    update();
-}
-
-void WrapLabel::setAlignment(Qt::Alignment alignment) {
-    alignment_ = alignment;
-    update();
-}
-
 QStringList WrapLabel::linesForWidth(int width) const {
     QStringList lines;
-    for (const QString& paragraph : text_.split(QLatin1Char('\n'))) {
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, font());
         QTextOption option;
         option.setWrapMode(QTextOption::WordWrap); // a word too long for the width overflows
@@ -58,7 +48,7 @@ void WrapLabel::paintEvent(QPaintEvent*) {
     int y = 0;
     for (const QString& line : linesForWidth(width())) {
         painter.drawText(QRect(0, y, width(), lineHeight),
-                         static_cast<int>(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
+                         static_cast<int>(alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignTop |
                              Qt::TextSingleLine,
                          line);
         y += lineHeight;

@@ -3,36 +3,28 @@
 
 #pragma once
 
-#include <QWidget>
+#include <QLabel>
 
 namespace pickora {
 
 // A caption that breaks its text at spaces over as many lines as its width needs, one font
-// height apart, so that two lines fit in two character heights.
-class WrapLabel : public QWidget {
+// height apart, so that two lines fit in two character heights. A label to everything else:
+// a screen reader reads its text, and it names the control it is the buddy of. Its text is
+// always plain.
+class WrapLabel : public QLabel {
     Q_OBJECT
-    Q_PROPERTY(QString text READ text WRITE setText)
-    Q_PROPERTY(Qt::Alignment alignment READ alignment WRITE setAlignment)
 public:
     explicit WrapLabel(QWidget* parent = nullptr);
-
-    QString text() const { return text_; }
-    void setText(const QString& text);
-    Qt::Alignment alignment() const { return alignment_; }
-    void setAlignment(Qt::Alignment alignment);
 
     // The text's lines as they are shown at a width.
     QStringList linesForWidth(int width) const;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString text_;
-    Qt::Alignment alignment_ = Qt::AlignLeft;
 };
 
 } // namespace pickora

@@ -93,8 +93,9 @@ private slots:
         auto* widget = box.findChild<QWidget*>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
+        // The one-line labels grow with their text; the wrapped support paragraph keeps its box.
         auto* label = qobject_cast<QLabel*>(widget);
-        if (!label || label->text().isEmpty()) {
+        if (!label || label->text().isEmpty() || qobject_cast<WrapLabel*>(widget)) {
             QCOMPARE(widget->geometry(), geometry);
             return;
         }

@@ -248,6 +248,50 @@ private slots:
         QCOMPARE(bool(spoken->state().focusable), role != QAccessible::SpinBox);
     }
 
+    // A screen reader reads the captions as labels of their boxes, and the group boxes by
+    // their names, without the spaces that pad their captions.
+    void captionsAndGroupsAreSpoken_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("labels");
+        const int caption = QAccessible::StaticText;
+        const int group = QAccessible::Grouping;
+        QTest::newRow("Numbers Required:") << "NumbersRequiredLabel"
+                                           << "Numbers Required:" << caption << "NumberEdit1";
+        QTest::newRow("Sets Required:") << "SetsRequiredLabel"
+                                        << "Sets Required:" << caption << "NumberEdit2";
+        QTest::newRow("Your Ballpicks:") << "ResultLabel"
+                                         << "Your Ballpicks:" << caption << "";
+        QTest::newRow("Number Options") << "NumberOptionsGroupBox"
+                                        << "Number Options" << group << "";
+        QTest::newRow("Sort Options") << "SortOptionsGroupBox"
+                                      << "Sort Options" << group << "";
+        QTest::newRow("Display Options") << "DisplayOptionsGroupBox"
+                                         << "Display Options" << group << "";
+    }
+    void captionsAndGroupsAreSpoken() {
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, labels);
+        Window w;
+        QAccessibleInterface* spoken =
+            QAccessible::queryAccessibleInterface(w.get(control.toLatin1().constData()));
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), name);
+        QCOMPARE(int(spoken->role()), role);
+        if (labels.isEmpty())
+            return;
+        QAccessibleInterface* box =
+            QAccessible::queryAccessibleInterface(w.get(labels.toLatin1().constData()));
+        // Qt gives the box its labels as Label relations (that object is the label of this
+        // one): the caption first, then the group box around it.
+        const auto labelledBy = box->relations(QAccessible::Label);
+        QVERIFY(!labelledBy.isEmpty());
+        QCOMPARE(labelledBy[0].first->object(), spoken->object());
+    }
+
     void numberBoxesSpeakTheirValues() {
         Window w;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.get("NumberEdit1"));
@@ -431,6 +475,33 @@ private slots:
         Window::press(Qt::Key_Down);
         QCOMPARE(edit->text(), QStringLiteral("1"));
         QCOMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
+    }
+
+    // The order options follow the check box whatever checks it: a screen reader's toggle
+    // action or a program sends no click.
+    void orderButtonsFollowTheCheckBoxWhateverChangesIt_data() {
+        QTest::addColumn<bool>("accessible");
+        QTest::newRow("screen reader's toggle") << true;
+        QTest::newRow("set by a program") << false;
+    }
+    void orderButtonsFollowTheCheckBoxWhateverChangesIt() {
+        QFETCH(bool, accessible);
+        Window w;
+        auto* sorted = w.get<QCheckBox>("DisplaySortedCheckBox");
+        const auto toggle = [&] {
+            if (!accessible) {
+                sorted->setChecked(!sorted->isChecked());
+                return;
+            }
+            QAccessibleInterface* box = QAccessible::queryAccessibleInterface(sorted);
+            box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        };
+        for (const bool checked : {true, false, true}) {
+            toggle();
+            QCOMPARE(sorted->isChecked(), checked);
+            QCOMPARE(w.get("AscendingOrderRadioButton")->isEnabled(), checked);
+            QCOMPARE(w.get("DescendingOrderRadioButton")->isEnabled(), checked);
+        }
     }
 
     void displaySortedEnablesTheOrderButtons() {
