@@ -3,6 +3,7 @@
 
 #include "shell/About.h"
 
+#include "shell/Application.h"
 #include "shell/Config.h"
 #include "shell/WindowPlacement.h"
 #include "ui_AboutBox.h"
@@ -23,6 +24,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui_(std::make_unique<Ui::AboutBox>()) {
     ui_->setupUi(this);
+    useProgramFont(*this);
     ui_->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(256, 256));
     ui_->Version->setText(QStringLiteral("Version " PICKORA_VERSION));
     ui_->Copyright->setText(QStringLiteral(PICKORA_COPYRIGHT));

@@ -7,10 +7,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QWidget>
 
 namespace pickora {
 
-void setUpApplication(QApplication& app) {
+QFont programFont() {
     // The window font was designed on "MS Sans Serif" 8 pt; where it is missing, take the
     // fonts of closest metrics before the system's sans.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -19,7 +20,24 @@ void setUpApplication(QApplication& app) {
                                 QStringLiteral("Arial"), QStringLiteral("Sans Serif")});
     QFont font(QStringLiteral("MS Sans Serif"), 8);
     font.setStyleHint(QFont::SansSerif);
-    app.setFont(font);
+    return font;
+}
+
+void useProgramFont(QWidget& window) {
+    const QFont font = programFont();
+    window.setFont(font);
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        QFont own = font;
+        if (control->testAttribute(Qt::WA_SetFont)) {
+            own.setPointSizeF(control->font().pointSizeF());
+            own.setBold(control->font().bold());
+        }
+        control->setFont(own);
+    }
+}
+
+void setUpApplication(QApplication& app) {
+    app.setFont(programFont());
     app.setWindowIcon(programIcon());
 }
 

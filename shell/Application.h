@@ -6,6 +6,8 @@
 #include <QString>
 
 class QApplication;
+class QFont;
+class QWidget;
 
 namespace pickora {
 
@@ -13,6 +15,15 @@ namespace pickora {
 // icon. The application title is kept apart, since Qt would append a display name to every
 // window caption.
 void setUpApplication(QApplication& app);
+
+// The font the windows were designed for: "MS Sans Serif" 8 pt, or the closest there is.
+QFont programFont();
+
+// Gives a window and every control on it the program's font, keeping the size and weight a
+// form gave a control of its own. Set on each widget, it holds whatever fonts a desktop theme
+// gives to classes of controls (buttons, labels, message boxes), which the application font
+// does not override.
+void useProgramFont(QWidget& window);
 
 // The title of the error box; the task-bar text of the program.
 QString applicationTitle();

@@ -50,7 +50,7 @@ int execModal(QDialog& dialog) {
 void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
     QMessageBox box(icon, title, QString(), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
-    const QFontMetrics metrics(box.font());
+    const QFontMetrics metrics(programFont());
     if (!fitsInABox(text, metrics)) {
         // One line of the start, and the whole text behind "Show Details...": the box stays
         // on the screen and nothing is lost.
@@ -61,6 +61,7 @@ void showMessage(QMessageBox::Icon icon, const QString& title, const QString& te
         box.setText(text);
     }
     box.setEscapeButton(QMessageBox::Ok);
+    useProgramFont(box);
     new WindowPlacement(box); // owned by the box
     execModal(box);
 }

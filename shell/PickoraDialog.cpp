@@ -46,6 +46,7 @@ TPickoraDialog::TPickoraDialog(std::unique_ptr<RandomSource> source, QWidget* pa
     , source_(source ? std::move(source) : std::make_unique<ClockSeededSource>())
     , ui_(std::make_unique<Ui::PickoraDialog>()) {
     ui_->setupUi(this);
+    useProgramFont(*this);
     setUpControls();
     new WindowPlacement(*this, OuterSize);            // owned by the window
     new DialogKeys(*this, *ui_->BitBtn2, *ui_->Memo1, // owned by the window

@@ -5,12 +5,16 @@
 #include "tests/common/WindowTestCase.h"
 
 #include "core/Failure.h"
+#include "shell/About.h"
 #include "shell/Application.h"
 #include "shell/MessageBoxes.h"
+#include "shell/PickoraDialog.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -19,6 +23,54 @@ using namespace pickora;
 class TestApplication : public WindowTestCase {
     Q_OBJECT
 private slots:
+    // A desktop theme (qt6ct, KDE Plasma) gives classes of controls fonts of its own, which the
+    // application font does not override: every control of every window still has the
+    // program's font (the About box's product name its own bold 10 pt).
+    void themeFontsDoNotReachTheWindows() {
+        const QFont themed(QStringLiteral("DejaVu Serif"), 12);
+        const char* const classes[] = {"QPushButton", "QLabel",    "QCheckBox",      "QRadioButton",
+                                       "QGroupBox",   "QLineEdit", "QPlainTextEdit", "QMessageBox",
+                                       "QToolButton", "QWidget"};
+        for (const char* name : classes)
+            QApplication::setFont(themed, name);
+        const auto fontsOf = [](QWidget& window) {
+            QStringList wrong;
+            QList<QWidget*> controls = window.findChildren<QWidget*>();
+            controls << &window;
+            for (QWidget* control : controls) {
+                const int expected = control->objectName() == QLatin1String("ProductName") ? 10 : 8;
+                if (control->font().pointSize() != expected ||
+                    control->font().family() != programFont().family())
+                    wrong << QStringLiteral("%1 (%2) %3 %4")
+                                 .arg(control->objectName(),
+                                      QLatin1String(control->metaObject()->className()),
+                                      control->font().family())
+                                 .arg(control->font().pointSize());
+            }
+            return wrong;
+        };
+        {
+            TPickoraDialog window;
+            window.show();
+            QCOMPARE(fontsOf(window), QStringList());
+            TAboutBox about;
+            QCOMPARE(fontsOf(about), QStringList());
+        }
+        QStringList boxWrong;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxWrong = fontsOf(*box);
+                box->close();
+            }
+        });
+        ModalWatcher watcher;
+        showMessage(QMessageBox::Information, QStringLiteral("Information"),
+                    QStringLiteral("Numbers sent to Printer"));
+        QCOMPARE(boxWrong, QStringList());
+        for (const char* name : classes)
+            QApplication::setFont(programFont(), name);
+    }
+
     void fullStop_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
