@@ -16,10 +16,38 @@ namespace pickora {
 
 namespace {
 
-// A screen reader meets the pair of arrows as a spin control.
+// A screen reader meets the pair of arrows as a spin control with a value in its range,
+// which it can read and set.
+class AccessibleUpDown final : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit AccessibleUpDown(UpDown* spin)
+        : QAccessibleWidget(spin, QAccessible::SpinBox) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Value)
+            return QString::number(spin()->value());
+        return QAccessibleWidget::text(type);
+    }
+    QVariant currentValue() const override { return spin()->value(); }
+    void setCurrentValue(const QVariant& value) override {
+        spin()->step(value.toInt() - spin()->value());
+    }
+    QVariant maximumValue() const override { return spin()->maximum(); }
+    QVariant minimumValue() const override { return spin()->minimum(); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    UpDown* spin() const { return static_cast<UpDown*>(widget()); }
+};
+
 QAccessibleInterface* accessibleUpDown(const QString& className, QObject* object) {
     if (className == QLatin1String("pickora::UpDown") && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::SpinBox);
+        return new AccessibleUpDown(static_cast<UpDown*>(object));
     return nullptr;
 }
 
@@ -67,15 +95,21 @@ void UpDown::setPosition(int position) {
     position_ = std::clamp(position, minimum_, maximum_);
 }
 
-void UpDown::step(int delta) {
-    // The box may have been typed into since the last step: start from what it shows.
+int UpDown::value() const {
+    // The box may have been typed into since the last step: what it shows counts.
     if (buddy_) {
         if (const ParsedInteger shown = parseInteger(buddy_->text().toStdString()); shown.isValue())
-            position_ = std::clamp(shown.value, minimum_, maximum_);
+            return std::clamp(shown.value, minimum_, maximum_);
     }
-    position_ = std::clamp(position_ + delta, minimum_, maximum_);
+    return position_;
+}
+
+void UpDown::step(int delta) {
+    position_ = std::clamp(value() + delta, minimum_, maximum_);
     if (buddy_)
         buddy_->setValue(position_);
+    QAccessibleValueChangeEvent changed(this, position_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,9 @@ public:
     void setRange(int minimum, int maximum);
     void setPosition(int position);
     int position() const { return position_; }
+    // The position as the box shows it now: its integer within the range, or the position
+    // when it shows none.
+    int value() const;
     int minimum() const { return minimum_; }
     int maximum() const { return maximum_; }
 

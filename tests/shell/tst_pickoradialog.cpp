@@ -454,6 +454,28 @@ private slots:
         QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("1"));
     }
 
+    // A screen reader reads the spin control's value and range, and can set the value; the
+    // box shows what it set.
+    void spinControlsHaveAValue() {
+        Window w;
+        auto* spin = w.get<UpDown>("UpDown1");
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(spin);
+        QAccessibleValueInterface* value = spoken->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 6);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+        QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("6"));
+
+        value->setCurrentValue(12);
+        QCOMPARE(w.edit("NumberEdit1")->text(), QStringLiteral("12"));
+        QTest::mouseClick(spin->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
+        QCOMPARE(value->currentValue().toInt(), 13);
+        // What is typed into the box is the value, before any arrow is pressed.
+        w.edit("NumberEdit1")->setText(QStringLiteral("40"));
+        QCOMPARE(spoken->text(QAccessible::Value), QStringLiteral("40"));
+    }
+
     void spinControlStaysInItsRange() {
         Window w;
         auto* edit = w.edit("NumberEdit2");
