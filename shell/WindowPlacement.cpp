@@ -4,6 +4,7 @@
 #include "shell/WindowPlacement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -51,6 +52,10 @@ bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WindowPlacement::placeIfDue() {
+    // A Wayland compositor places windows itself and tells a window neither its place nor a
+    // frame: the window keeps its designed client size.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
     const QWindow* native = window_.windowHandle();
     if (!native || !native->isExposed() || window_.isHidden())
         return;
