@@ -179,7 +179,7 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     // The length is the whole body's: the request, then the document.
     http_status_t status = cupsSendRequest(connection_->http, request, resource.constData(),
                                            ippLength(request) + static_cast<size_t>(file.size()));
-    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    QByteArray chunk(qsizetype{64} * 1024, Qt::Uninitialized);
     for (qint64 read = 0;
          status == HTTP_STATUS_CONTINUE && (read = file.read(chunk.data(), chunk.size())) > 0;)
         status =
