@@ -4,6 +4,7 @@
 #include "shell/PickoraDialog.h"
 
 #include "core/Conversion.h"
+#include "draw/ClockSeededSource.h"
 #include "draw/Draw.h"
 #include "draw/Numbers.h"
 #include "resources/Glyphs.h"

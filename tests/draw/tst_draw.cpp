@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/Failure.h"
+#include "draw/ClockSeededSource.h"
 #include "draw/Draw.h"
 
 #include <QTest>

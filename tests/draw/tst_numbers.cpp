@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "draw/ClockSeededSource.h"
 #include "draw/Numbers.h"
 #include "draw/RandomSource.h"
 #include "draw/ResultList.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "draw/RandomSource.h"
+#include "draw/ClockSeededSource.h"
 
 #include <chrono>
 
