@@ -10,10 +10,13 @@
 #include "shell/PickoraDialog.h"
 #include "widgets/WrapLabel.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+
+#include <functional>
 
 using namespace pickora;
 
@@ -63,6 +66,34 @@ private slots:
         auto* ok = box.findChild<QPushButton*>(QStringLiteral("OKButton"));
         QCOMPARE(ok->text(), QStringLiteral("OK"));
         QVERIFY(ok->isDefault());
+    }
+
+    // A screen reader reads everything the box shows: the icon by its name, every line of
+    // text, the support paragraph and the button.
+    void everythingShownIsSpoken() {
+        TAboutBox box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QStringList spoken;
+        QList<int> roles;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+            spoken << node->text(QAccessible::Name);
+            roles << int(node->role());
+            for (int i = 0; i < node->childCount(); ++i)
+                walk(node->child(i));
+        };
+        walk(QAccessible::queryAccessibleInterface(&box));
+        const QStringList shown{QStringLiteral("Pickora icon"),
+                                QStringLiteral("Pickora"),
+                                QStringLiteral("Version 1.0"),
+                                QStringLiteral(PICKORA_COPYRIGHT),
+                                TAboutBox::supportText(QStringLiteral(PICKORA_SUPPORT_PHONE),
+                                                       QStringLiteral(PICKORA_SUPPORT_EMAIL)),
+                                QStringLiteral("OK")};
+        for (const QString& text : shown)
+            QVERIFY2(spoken.contains(text), qPrintable(text));
+        QCOMPARE(roles.value(spoken.indexOf(QStringLiteral("Pickora icon"))),
+                 int(QAccessible::Graphic));
     }
 
     void controlsAreInPlace_data() {
