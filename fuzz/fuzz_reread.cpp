@@ -26,5 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (value < NumberBoxMin || value > NumberBoxMax)
             std::abort();
     }
+    // Nor a line break or another control character.
+    for (const QChar c : text) {
+        if (c < QLatin1Char(' ') && acceptsOtherInput(text))
+            std::abort();
+    }
     return 0;
 }

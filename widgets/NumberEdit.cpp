@@ -49,6 +49,15 @@ NumberEdit::NumberEdit(QWidget* parent)
     : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberEditValidator(this));
+    // QLineEdit undoes a refused paste, drop or input method edit itself, but lets setText
+    // through, and the accessible text interface (a screen reader's "set the text") sets the
+    // whole text that way: the same rule takes it back.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) {
+        if (keyEditInProgress_ || acceptsOtherInput(now))
+            acceptedText_ = now;
+        else
+            setText(acceptedText_);
+    });
     setValue(0);
     // The window may give the focus to another control while it is inactive (after a message
     // box), which sends this box no focus-out.

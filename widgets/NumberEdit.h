@@ -36,6 +36,7 @@ private:
     // goes to another control.
     bool rereadPending_ = false;
     int value_ = 0;
+    QString acceptedText_; // the text as it last passed the box's rules
 };
 
 } // namespace pickora

@@ -50,7 +50,12 @@ KeyVerdict filterKey(const QString& text, int selectionStart, int selectionLengt
 }
 
 bool acceptsOtherInput(const QString& resultingText) {
-    return parseForBox(resultingText) != ParsedInteger::Kind::OutOfRange;
+    // A line break or other control character has no place in a one-line box.
+    const bool control = std::any_of(resultingText.begin(), resultingText.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    });
+    return !control && parseForBox(resultingText) != ParsedInteger::Kind::OutOfRange;
 }
 
 std::optional<int> rereadValue(const QString& text) {

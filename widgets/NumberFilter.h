@@ -27,7 +27,8 @@ KeyVerdict filterKey(const QString& text, int selectionStart, int selectionLengt
 QString textWithKey(const QString& text, int selectionStart, int selectionLength, QChar key);
 
 // Text that reaches the box by another way than a typed key (paste, drop, input method) is
-// let in unless it makes an integer outside the box's range.
+// let in unless it makes an integer outside the box's range or holds a line break or other
+// control character.
 bool acceptsOtherInput(const QString& resultingText);
 
 // Reads a box's value back from its text when the box loses the focus: the digits and '.'

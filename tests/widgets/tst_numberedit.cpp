@@ -172,6 +172,22 @@ private slots:
         QTest::newRow("Ctrl+V no integer") << "ctrl+v"
                                            << "abc"
                                            << "abc";
+        QTest::newRow("Ctrl+V line break") << "ctrl+v"
+                                           << "1\n2"
+                                           << "1";
+        QTest::newRow("Ctrl+V tab") << "ctrl+v"
+                                    << "3\t"
+                                    << "1";
+        // A screen reader sets the whole text through the accessible text interface.
+        QTest::newRow("screen reader out of range") << "accessible"
+                                                    << "40000"
+                                                    << "1";
+        QTest::newRow("screen reader line break") << "accessible"
+                                                  << "1\n2"
+                                                  << "1";
+        QTest::newRow("screen reader in range") << "accessible"
+                                                << "-250"
+                                                << "-250";
     }
 
     void pastedTextIsChecked() {
@@ -186,6 +202,11 @@ private slots:
             QInputMethodEvent event;
             event.setCommitString(incoming);
             QApplication::sendEvent(edit, &event);
+        } else if (how == QLatin1String("accessible")) {
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(edit);
+            QVERIFY(spoken && spoken->editableTextInterface());
+            spoken->editableTextInterface()->replaceText(
+                0, spoken->textInterface()->characterCount(), incoming);
         } else {
             QGuiApplication::clipboard()->setText(incoming);
             if (how == QLatin1String("ctrl+v"))

@@ -72,6 +72,9 @@ private slots:
         QTest::newRow("no integer: digits and words") << "999999999x" << true;
         QTest::newRow("no integer: two minus") << "--5" << true;
         QTest::newRow("empty") << "" << true;
+        QTest::newRow("line break") << "1\n2" << false;
+        QTest::newRow("carriage return") << "12\r" << false;
+        QTest::newRow("Unicode line separator") << QString(u"1\u20282") << false;
     }
     void otherInput() {
         QFETCH(QString, result);
