@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("empty") << "" << true;
         QTest::newRow("line break") << "1\n2" << false;
         QTest::newRow("carriage return") << "12\r" << false;
-        QTest::newRow("Unicode line separator") << QString(u"1\u20282") << false;
+        QTest::newRow("Unicode line separator") << QString::fromUtf16(u"1\u20282") << false;
     }
     void otherInput() {
         QFETCH(QString, result);
