@@ -4,6 +4,7 @@
 #include "shell/MessageBoxes.h"
 
 #include "shell/Application.h"
+#include "shell/TitleRoom.h"
 #include "shell/WindowPlacement.h"
 
 #include <QApplication>
@@ -31,6 +32,27 @@ bool fitsInABox(const QString& text, const QFontMetrics& metrics) {
     });
 }
 
+// A message box is sized to its text; it is also made wide enough for its title, which the
+// window manager would otherwise cut ("Infor… tion").
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(Icon icon, const QString& title)
+        : QMessageBox(icon, title, QString(), Ok) {
+        // Only the main window can be minimised or maximised.
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+    }
+
+protected:
+    // The box sizes itself to its text when shown and again when its layout changes.
+    void resizeEvent(QResizeEvent* event) override {
+        QMessageBox::resizeEvent(event);
+        const int room = titleRoom(windowTitle(), titleBarHeight());
+        if (width() < room)
+            setFixedWidth(room);
+    }
+};
+
 } // namespace
 
 QString withFullStop(const QString& message) {
@@ -48,7 +70,7 @@ int execModal(QDialog& dialog) {
 }
 
 void showMessage(QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, QString(), QMessageBox::Ok);
+    MessageBox box(icon, title);
     box.setTextFormat(Qt::PlainText);
     const QFontMetrics metrics(programFont());
     if (!fitsInABox(text, metrics)) {

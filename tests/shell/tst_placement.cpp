@@ -6,15 +6,19 @@
 // platform cannot show: the frame comes a moment after the window is shown.
 
 #include "shell/Application.h"
+#include "shell/MessageBoxes.h"
 #include "shell/PickoraDialog.h"
 #include "shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <memory>
 #include <vector>
@@ -147,6 +151,64 @@ private slots:
         QTest::qWait(1500);
         QCOMPARE(FrameOf(window), moved);
         QCOMPARE(moved.size(), TPickoraDialog::OuterSize);
+    }
+
+    // A message box is wide enough for the window manager to show its title whole (openbox
+    // cut "Information" to "Infor… tion" in a box sized to its text alone), and it cannot be
+    // minimised or maximised: only the main window can.
+    void messageBoxShowsItsTitleWhole_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("confirmation") << "Information"
+                                      << "Numbers sent to Printer";
+        QTest::newRow("error") << "Ballpicks"
+                               << "Printing in progress.";
+    }
+    void messageBoxShowsItsTitleWhole() {
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        TPickoraDialog window;
+        window.show();
+        QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
+        QRect frame;
+        int titleBar = 0;
+        QString hints;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || !box->findChild<WindowPlacement*>()->placed())
+                return;
+            titleBar = box->windowHandle()->frameMargins().top();
+            if (titleBar == 0)
+                return;
+            frame = FrameOf(*box);
+            hints = Run(QStringLiteral("xprop"), {"-id", QString::number(box->winId()),
+                                                  "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        poll.start(20);
+        showMessage(QMessageBox::Information, title, text);
+        QVERIFY(titleBar > 0);
+        QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        bold.setBold(true);
+        // The title centred in the bar, clear of an icon and three buttons on either side.
+        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 6 * titleBar;
+        QVERIFY2(
+            frame.width() >= needed,
+            qPrintable(QStringLiteral("%1 px wide, %2 needed").arg(frame.width()).arg(needed)));
+        // The box asks for a title and a close button only (openbox draws an iconify button on
+        // every window whatever a window asks) and cannot be maximised.
+        const QStringList motif =
+            QRegularExpression(QStringLiteral("_MOTIF_WM_HINTS\\S* = ([^\\n]*)"))
+                .match(hints)
+                .captured(1)
+                .split(QStringLiteral(", "));
+        QCOMPARE(motif.size(), 5);
+        const uint decorations = motif[2].toUInt(nullptr, 16);
+        const uint minimiseOrMaximise = 0x20 | 0x40;
+        QVERIFY2((decorations & (minimiseOrMaximise | 0x1)) == 0, qPrintable(hints));
+        QVERIFY2(hints.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(hints));
+        QVERIFY2(!hints.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(hints));
     }
 
     void taskBarTextIsTheApplicationTitle() {
