@@ -22,6 +22,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 libqt6gui6 libcups2 qt6-qpa-plugins fonts-crosextra-carlito; do
     grep -q "$package" <<<"$depends" || { echo "not a dependency: $package ($depends)"; status=1; }
 done
+[[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || { echo "not recommended: qt6-wayland"; status=1; }
 [[ "$(dpkg-deb -f "$deb" Package)" == pickora ]] || { echo "package name"; status=1; }
 [[ "$(dpkg-deb -f "$deb" Version)" == 1.0* ]] || { echo "version"; status=1; }
 [[ $status -eq 0 ]] && echo "deb: 1 passed, 0 failed" || echo "deb: 0 passed, 1 failed"

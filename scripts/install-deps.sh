@@ -8,14 +8,15 @@ set -euo pipefail
 
 packages=(
     g++ make cmake pkg-config
-    qt6-base-dev qt6-qpa-plugins libcups2-dev
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libcups2-dev
     fonts-crosextra-carlito
 )
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
         desktop-file-utils dpkg-dev file
-        xvfb openbox x11-utils xdotool
+        xvfb openbox x11-utils xdotool imagemagick
+        dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
         clang libclang-rt-14-dev clang-tidy
     )
 fi
