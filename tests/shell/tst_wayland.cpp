@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+// The windows under a real Wayland compositor (the fixture's headless weston), where Qt draws
+// the title bar inside the window and the compositor, not the program, places windows.
+
+#include "tests/common/WindowTestCase.h"
+
+#include "shell/About.h"
+#include "shell/MessageBoxes.h"
+#include "shell/PickoraDialog.h"
+#include "shell/WindowPlacement.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+using namespace pickora;
+
+class TestWayland : public WindowTestCase {
+    Q_OBJECT
+private slots:
+    void initTestCase() override {
+        WindowTestCase::initTestCase();
+        QVERIFY(QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+    }
+
+    // The client area is the designed one: the whole form shows, with no scroll bar.
+    void formIsShownWholeAtStart() {
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::qWait(200); // the compositor's configure
+        QCOMPARE(window.size(), TPickoraDialog::ClientSize);
+        auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScrollArea"));
+        QVERIFY(area);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+        for (const char* name : {"GoBitBtn", "BitBtn2", "BitBtn3", "ClearBitBtn", "BitBtn4"}) {
+            auto* button = window.findChild<QPushButton*>(QLatin1String(name));
+            QVERIFY(button->isVisible());
+            const QRect onWindow(button->mapTo(&window, QPoint(0, 0)), button->size());
+            QVERIFY2(window.rect().contains(onWindow), name);
+        }
+        // Nothing to place: the window asks for no position of its own.
+        QVERIFY(!window.findChild<WindowPlacement*>()->placed());
+    }
+
+    // Only the main window asks for minimise and maximise buttons. (Qt 6.4's own Wayland title
+    // bar draws all three buttons on every window whatever it asks; a compositor that draws
+    // the title bars itself, or a later Qt, goes by what the window asks.)
+    void onlyTheMainWindowHasMinimiseAndMaximise() {
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        QCOMPARE(window.windowHandle()->flags() & minMax, minMax);
+
+        TAboutBox about(&window);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(about.windowHandle()->flags() & minMax, Qt::WindowFlags());
+        about.close();
+
+        Qt::WindowFlags boxFlags = minMax;
+        bool exposed = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            exposed = QTest::qWaitForWindowExposed(box);
+            boxFlags = box->windowHandle()->flags();
+            box->close();
+        });
+        showMessage(QMessageBox::Information, QStringLiteral("Information"),
+                    QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(exposed);
+        QCOMPARE(boxFlags & minMax, Qt::WindowFlags());
+    }
+};
+
+int main(int argc, char* argv[]) {
+    // The fixture's compositor; without one the test cannot run.
+    const QString dir = qEnvironmentVariable("PICKORA_WAYLAND_DIR");
+    QFile display(dir + QStringLiteral("/display"));
+    if (!display.open(QIODevice::ReadOnly)) {
+        if (qEnvironmentVariableIsSet("CI")) {
+            qCritical("no Wayland compositor: run this test through ctest, which starts one");
+            return 1;
+        }
+        qInfo("no Wayland compositor: run this test through ctest, which starts one; skipped");
+        return 0;
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir + QStringLiteral("/runtime")));
+    qputenv("WAYLAND_DISPLAY", display.readAll().trimmed());
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    QApplication app(argc, argv);
+    TestWayland test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wayland.moc"
