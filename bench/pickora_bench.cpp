@@ -9,6 +9,7 @@
 
 #include "draw/ResultList.h"
 #include "print/HeaderLines.h"
+#include "print/JobHeap.h"
 #include "print/LineView.h"
 #include "print/PrinterSurface.h"
 #include "print/TextPrintJob.h"
@@ -26,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextDocumentLayout>
@@ -161,6 +163,7 @@ struct BareList {
 // Our print path onto a paged device: the header, then the list's display lines as they are
 // laid out, handing the window its input between pages. Returns the pages.
 int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
+    const JobHeap heap;
     QPainter painter(&device);
     painter.setFont(QFont(font, &device));
     PrinterSurface surface(device, painter, [] {
@@ -278,6 +281,83 @@ QString PrintOut(bool ours) {
     return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
 }
 
+// Case: the print-out as the user waits for it, on a real X server with a window manager and
+// a real scheduler (whose queue holds its jobs, so that no filter runs beside the measure):
+// from Alt+P, typed through the X server, to the "Numbers sent to Printer" box. Ours: the
+// window holding the largest vertical list; also the longest the window went without
+// handling its events meanwhile. The floor: the same number of lines of the same kind drawn
+// with plain drawText into a 600 dpi PDF, handed to the same queue with lp.
+QString PrintWait(bool ours) {
+    QElapsedTimer timer;
+    double seconds = 0;
+    double longestGap = 0;
+    long before = 0;
+    if (ours) {
+        Window w;
+        w.set(48, LargestSets, true);
+        w.press();
+        w.dialog.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w.dialog))
+            qFatal("the window did not get the keyboard");
+        before = RssKb();
+        QElapsedTimer sinceTick;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            longestGap = std::max(longestGap, sinceTick.nsecsElapsed() / 1e9);
+            sinceTick.restart();
+        });
+        bool confirmed = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || confirmed)
+                return;
+            if (box->text() != QLatin1String("Numbers sent to Printer"))
+                qFatal("%s", qPrintable(box->text()));
+            seconds = timer.nsecsElapsed() / 1e9;
+            confirmed = true;
+            tick.stop();
+            box->close();
+        });
+        watch.start(1);
+        timer.start();
+        sinceTick.start();
+        tick.start(1);
+        QProcess::execute(QStringLiteral("xdotool"), {"key", "alt+p"});
+        while (!confirmed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    } else {
+        const QStringList lines = LargestListText(true).split(QLatin1Char('\n'));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("floor.pdf"));
+        before = RssKb();
+        timer.start();
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(600);
+            QPainter painter(&pdf);
+            painter.setFont(QFont(programFont(), &pdf));
+            const QFontMetrics metrics(painter.font(), &pdf);
+            const int step = metrics.height() + 2;
+            int y = 0;
+            for (const QString& line : lines) {
+                if (y + 2 * step > pdf.height()) {
+                    pdf.newPage();
+                    y = 0;
+                }
+                painter.drawText(QPoint(0, y + metrics.ascent()), line);
+                y += step;
+            }
+        }
+        QProcess lp;
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-s"), file});
+        if (!lp.waitForFinished(-1) || lp.exitCode() != 0)
+            qFatal("lp failed: %s", lp.readAllStandardError().constData());
+        seconds = timer.nsecsElapsed() / 1e9;
+    }
+    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(longestGap);
+}
+
 // The process's size before a draw of the largest list, after it, after printing it to a PDF
 // and after Clear, three rounds.
 QString RoundsOfDrawPrintClear() {
@@ -360,8 +440,10 @@ QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
 
 // --- the driver: every case, each side in processes of its own, and the table.
 
-QStringList RunSide(const QStringList& arguments) {
+QStringList RunSide(const QStringList& arguments,
+                    const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess child;
+    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     child.waitForFinished(-1);
@@ -464,6 +546,55 @@ int RunAll(int rounds) {
                 .arg(Median(floorPeak), 0, 'f', 0)
                 .arg(Median(pages) / Median(ours), 0, 'f', 0));
     }
+    if (qEnvironmentVariable("PICKORA_BENCH_SKIP").contains(QLatin1String("printwait"))) {
+        std::printf("| %-42s | skipped |\n", "print-out as the user waits");
+    } else {
+        // A private X server with openbox and a private scheduler, as in the tests.
+        QTemporaryDir fixtures;
+        const QString x11 = fixtures.filePath(QStringLiteral("x11"));
+        const QString cups = fixtures.filePath(QStringLiteral("cups"));
+        const QString scripts = QStringLiteral(PICKORA_SOURCE_DIR "/scripts/");
+        const auto fixture = [&](const char* script, const char* command, const QString& dir) {
+            if (QProcess::execute(QStringLiteral("bash"), {scripts + QLatin1String(script),
+                                                           QLatin1String(command), dir}) != 0)
+                qFatal("%s %s failed", script, command);
+        };
+        fixture("x11-fixture.sh", "start", x11);
+        fixture("cups-fixture.sh", "start", cups);
+        fixture("cups-fixture.sh", "pause", cups);
+        QFile display(x11 + QStringLiteral("/display"));
+        display.open(QIODevice::ReadOnly);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display.readAll().trimmed()));
+        env.insert(QStringLiteral("CUPS_SERVER"), cups + QStringLiteral("/cups.sock"));
+        QList<double> ours, floor, oursPeak, floorPeak, gaps;
+        for (int i = 0; i < rounds; ++i) {
+            const QStringList a =
+                RunSide({QStringLiteral("printwait"), QStringLiteral("ours")}, env);
+            QProcess::execute(
+                QStringLiteral("cancel"),
+                {QStringLiteral("-h"), cups + QStringLiteral("/cups.sock"), QStringLiteral("-a")});
+            const QStringList b =
+                RunSide({QStringLiteral("printwait"), QStringLiteral("floor")}, env);
+            QProcess::execute(
+                QStringLiteral("cancel"),
+                {QStringLiteral("-h"), cups + QStringLiteral("/cups.sock"), QStringLiteral("-a")});
+            ours << a.value(0).toDouble();
+            oursPeak << (a.value(1).toDouble() - a.value(2).toDouble()) / 1024;
+            gaps << a.value(3).toDouble();
+            floor << b.value(0).toDouble();
+            floorPeak << (b.value(1).toDouble() - b.value(2).toDouble()) / 1024;
+        }
+        fixture("cups-fixture.sh", "stop", cups);
+        fixture("x11-fixture.sh", "stop", x11);
+        Row("print-out as the user waits (X11, CUPS)", Median(ours), Median(floor),
+            QStringLiteral("<= 1.1x, input < 0.1 s"),
+            QStringLiteral("+%1 MB vs +%2 MB; input waited %3 s")
+                .arg(Median(oursPeak), 0, 'f', 0)
+                .arg(Median(floorPeak), 0, 'f', 0)
+                .arg(Median(gaps), 0, 'f', 3));
+    }
     {
         QList<double> ours, floor;
         for (int i = 0; i < rounds; ++i) {
@@ -524,6 +655,8 @@ int main(int argc, char* argv[]) {
         result = LineViewCase(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))
         result = PrintOut(args.value(1) == QLatin1String("ours"));
+    else if (what == QLatin1String("printwait"))
+        result = PrintWait(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("paste"))
         result = Paste(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("clear"))

@@ -4,6 +4,7 @@
 #include "print/Printing.h"
 
 #include "core/Failure.h"
+#include "print/JobHeap.h"
 #include "print/LineView.h"
 #include "print/PrintOutSource.h"
 #include "print/PrinterSurface.h"
@@ -136,6 +137,7 @@ void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& so
     if (busy_)
         throw Failure("Printing in progress");
     const QScopedValueRollback busy(busy_, true);
+    const JobHeap heap; // outlives the device, the painter and the print file
 #ifdef PICKORA_USE_CUPS
     // Rendered to a PDF with the printer's own paper and resolution, and handed to the print
     // system here, where its answer can be read and its silence timed.
