@@ -333,6 +333,8 @@ QString PrintWait(bool ours) {
         before = RssKb();
         timer.start();
         {
+            // With the heap kept as ours keeps it: the floor does no work ours avoids.
+            const JobHeap heap;
             QPdfWriter pdf(file);
             pdf.setResolution(600);
             QPainter painter(&pdf);

@@ -17,6 +17,9 @@ public:
     // The height a line advances when nothing was drawn on it.
     virtual int charHeight() const = 0;
     virtual int textWidth(QStringView text) const = 0;
+    // Whether the text is surely no wider than the room, known without measuring it. A
+    // surface that cannot tell cheaply says no, and the text is measured.
+    virtual bool surelyFits(QStringView, int) const { return false; }
     virtual int textHeight(QStringView text) const = 0;
     // Draws text with its top-left corner at (x, y).
     virtual void drawText(int x, int y, QStringView text) = 0;

@@ -9,6 +9,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace pickora {
 
 PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage)
@@ -18,7 +20,12 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, Pa
     , onPage_(std::move(onPage))
     , width_(printer.width())
     , height_(printer.height())
-    , charHeight_(QFontInfo(painter.font()).pixelSize()) {}
+    , charHeight_(QFontInfo(painter.font()).pixelSize()) {
+    for (char16_t c = 0x20; c <= 0xff; ++c) {
+        if (c < 0x7f || c >= 0xa0)
+            widestLatin1_ = std::max(widestLatin1_, metrics_.horizontalAdvance(QChar(c)));
+    }
+}
 
 namespace {
 
@@ -31,6 +38,17 @@ QString borrowed(QStringView text) {
 
 int PrinterSurface::textWidth(QStringView text) const {
     return metrics_.horizontalAdvance(borrowed(text));
+}
+
+bool PrinterSurface::surelyFits(QStringView text, int room) const {
+    // Shaping such text only ever narrows it (kerning pairs), so the sum of the widest
+    // advances bounds it; any other character may come from a fallback font of any width.
+    if (widestLatin1_ <= 0 || text.size() > room / widestLatin1_)
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() >= 0x20 && c.unicode() < 0x7f) ||
+               (c.unicode() >= 0xa0 && c.unicode() <= 0xff);
+    });
 }
 
 void PrinterSurface::drawText(int x, int y, QStringView text) {

@@ -27,6 +27,8 @@ public:
     // The font's size in the printer's pixels: the "character height" of a point size.
     int charHeight() const override { return charHeight_; }
     int textWidth(QStringView text) const override;
+    // Text of Latin-1 characters fits when its length times the widest of them does.
+    bool surelyFits(QStringView text, int room) const override;
     int textHeight(QStringView) const override { return metrics_.height(); }
     void drawText(int x, int y, QStringView text) override;
     void newPage() override;
@@ -41,6 +43,7 @@ private:
     int width_;
     int height_;
     int charHeight_;
+    int widestLatin1_ = 0; // the widest advance of a printable Latin-1 character
     int pages_ = 1;
 };
 

@@ -28,6 +28,15 @@ void TextPrintJob::startPageIfDue() {
     }
 }
 
+void TextPrintJob::keepLineOnPage(QStringView text) {
+    // Empty lines may leave the position lower than a line of text fits: the text would be
+    // cut off at the page's edge, so it starts the next page.
+    if (x_ == 0 && y_ > 0 && y_ + surface_.textHeight(text) > surface_.pageHeight()) {
+        surface_.newPage();
+        y_ = 0;
+    }
+}
+
 void TextPrintJob::draw(QStringView piece, int width) {
     surface_.drawText(x_, y_, piece);
     x_ += width;
@@ -37,12 +46,7 @@ void TextPrintJob::draw(QStringView piece, int width) {
 void TextPrintJob::write(QStringView text) {
     while (!text.isEmpty()) {
         startPageIfDue();
-        // Empty lines may leave the position lower than a line of text fits: the text would
-        // be cut off at the page's edge, so it starts the next page.
-        if (x_ == 0 && y_ > 0 && y_ + surface_.textHeight(text) > surface_.pageHeight()) {
-            surface_.newPage();
-            y_ = 0;
-        }
+        keepLineOnPage(text);
         const int room = surface_.pageWidth() - x_;
         const int width = surface_.textWidth(text);
         if (width <= room) {
@@ -93,6 +97,15 @@ void TextPrintJob::endLine() {
 }
 
 void TextPrintJob::writeLine(QStringView text) {
+    // A whole line that surely fits is drawn without measuring it: the line ends here, so
+    // its width is never needed. Measuring every line took an eighth of a long print-out.
+    if (x_ == 0 && !text.isEmpty() && surface_.surelyFits(text, surface_.pageWidth())) {
+        startPageIfDue();
+        keepLineOnPage(text);
+        draw(text, 0);
+        endLine();
+        return;
+    }
     write(text);
     endLine();
 }

@@ -29,6 +29,8 @@ private:
     // The page is ended when the next line comes, so that a print-out never ends on a
     // blank page.
     void startPageIfDue();
+    // Where a line of text starts low on a page, it starts the next page instead.
+    void keepLineOnPage(QStringView text);
     void draw(QStringView piece, int width);
 
     PageSurface& surface_;
