@@ -20,11 +20,23 @@ void ClockSeededSource::reseedFromClock() {
 
 void ClockSeededSource::seed(std::uint32_t seed) {
     engine_.seed(seed);
-    range_.reset();
+    chunksLeft_ = 0;
 }
 
 std::int32_t ClockSeededSource::next() {
-    return range_(engine_);
+    constexpr int chunkBits = 6;
+    constexpr std::uint64_t chunkMask = (1u << chunkBits) - 1;
+    for (;;) {
+        if (chunksLeft_ == 0) {
+            bits_ = engine_();
+            chunksLeft_ = 64 / chunkBits;
+        }
+        const auto value = static_cast<std::int32_t>(bits_ & chunkMask);
+        bits_ >>= chunkBits;
+        --chunksLeft_;
+        if (value <= 48)
+            return value;
+    }
 }
 
 } // namespace pickora

@@ -13,7 +13,9 @@ namespace pickora {
 // Milliseconds since midnight, Coordinated Universal Time.
 std::uint32_t millisecondsSinceMidnightUtc();
 
-// The program's own source: a Mersenne Twister seeded from the clock at every draw.
+// The program's own source: a Mersenne Twister seeded from the clock at every draw. Each of
+// its 64-bit outputs gives up to ten numbers: six bits at a time, a value of 0..48 taken as it
+// is and a larger one passed over, so every number stays exactly as likely as the others.
 class ClockSeededSource final : public RandomSource {
 public:
     void reseedFromClock() override;
@@ -21,8 +23,9 @@ public:
     void seed(std::uint32_t seed);
 
 private:
-    std::mt19937 engine_;
-    std::uniform_int_distribution<std::int32_t> range_{0, 48};
+    std::mt19937_64 engine_;
+    std::uint64_t bits_ = 0;
+    int chunksLeft_ = 0;
 };
 
 } // namespace pickora

@@ -5,6 +5,8 @@
 
 #include "core/Conversion.h"
 
+#include <algorithm>
+
 namespace pickora {
 
 namespace {
@@ -20,6 +22,7 @@ public:
         target_.clearLines();
     }
     void appendLines(std::string_view lines) override { pending_.append(lines); }
+    void reserve(std::size_t size) { pending_.reserve(size); }
     void flush() {
         if (!pending_.empty())
             target_.appendLines(pending_);
@@ -61,6 +64,13 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
         return DrawOutcome::NothingDrawn;
 
     GatheringList gathering(list);
+    // Room for the whole text at once: growing it piecewise copies it again and again.
+    constexpr std::size_t mostReserved = 64 * 1024 * 1024;
+    constexpr std::size_t widestNumber = 4; // "48, "
+    gathering.reserve(
+        std::min(mostReserved,
+                 static_cast<std::size_t>(setsRequired) *
+                     (static_cast<std::size_t>(std::max(numbersRequired, 0)) * widestNumber + 3)));
     for (std::int32_t s = 1; s <= setsRequired; ++s) {
         drawSet(store, source);
         if (request.displaySorted)

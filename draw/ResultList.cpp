@@ -37,7 +37,9 @@ void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
 }
 
 void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically) {
-    std::string text;
+    // One buffer for every set of a draw, rather than one allocation each.
+    thread_local std::string text;
+    text.clear();
     formatSet(text, count, slots, vertically);
     list.appendLines(text);
 }

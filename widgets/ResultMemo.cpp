@@ -38,7 +38,12 @@ bool ResultMemo::hasLines() const {
 }
 
 void ResultMemo::appendLines(std::string_view lines) {
-    const QString text = QString::fromUtf8(lines.data(), static_cast<qsizetype>(lines.size()));
+    // A draw's text is plain ASCII, which reads faster as Latin-1 than as UTF-8.
+    const auto size = static_cast<qsizetype>(lines.size());
+    const bool ascii = std::none_of(lines.begin(), lines.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    const QString text =
+        ascii ? QString::fromLatin1(lines.data(), size) : QString::fromUtf8(lines.data(), size);
     if (document()->isEmpty()) {
         // One call for the whole text: inserting a million lines piecewise takes minutes.
         setPlainText(text);

@@ -103,6 +103,22 @@ private slots:
         QVERIFY2(chiSquare < 90.0, qPrintable(QString::number(chiSquare))); // p < 0.001 at 48 dof
     }
 
+    // A given seed gives the same numbers from run to run; another seed, others.
+    void seedGivesTheSameSequence() {
+        const auto sequence = [](std::uint32_t seed) {
+            ClockSeededSource source;
+            source.seed(seed);
+            (void)source.next(); // a reseed starts the sequence again, mid-output included
+            source.seed(seed);
+            std::vector<int> values(500);
+            for (int& value : values)
+                value = source.next();
+            return values;
+        };
+        QCOMPARE(sequence(43'200'000), sequence(43'200'000));
+        QVERIFY(sequence(43'200'000) != sequence(43'200'001));
+    }
+
     void clockSeedIsMillisecondsSinceMidnight() {
         const auto before = millisecondsSinceMidnightUtc();
         QVERIFY(before < 24u * 60 * 60 * 1000);
