@@ -260,6 +260,7 @@ QString PrintOut(bool ours) {
     if (ours) {
         pages = PrintThroughOurJob(printer, memo.snapshot(), memo.font());
     } else {
+        const JobHeap heap; // as ours: the floor does no work ours avoids
         QPainter painter(&printer);
         painter.setFont(QFont(memo.font(), &printer));
         const QStringList lines = memo.toPlainText().split(QLatin1Char('\n'));
