@@ -65,12 +65,12 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
 
     GatheringList gathering(list);
     // Room for the whole text at once: growing it piecewise copies it again and again.
-    constexpr std::size_t mostReserved = 64 * 1024 * 1024;
-    constexpr std::size_t widestNumber = 4; // "48, "
+    constexpr std::size_t MostReserved = std::size_t{64} * 1024 * 1024;
+    constexpr std::size_t WidestNumber = 4; // "48, "
     gathering.reserve(
-        std::min(mostReserved,
+        std::min(MostReserved,
                  static_cast<std::size_t>(setsRequired) *
-                     (static_cast<std::size_t>(std::max(numbersRequired, 0)) * widestNumber + 3)));
+                     (static_cast<std::size_t>(std::max(numbersRequired, 0)) * WidestNumber + 3)));
     for (std::int32_t s = 1; s <= setsRequired; ++s) {
         drawSet(store, source);
         if (request.displaySorted)
