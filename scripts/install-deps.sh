@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     packages+=(
         cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
         desktop-file-utils dpkg-dev file
-        xvfb openbox x11-utils xdotool imagemagick
+        xvfb openbox x11-utils xdotool
         dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
         clang libclang-rt-14-dev clang-tidy
     )
