@@ -3,10 +3,11 @@
 
 #include "print/LineView.h"
 
+#include "print/PlainLatin.h"
+
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-#include <algorithm>
 #include <climits>
 
 namespace pickora {
@@ -15,13 +16,6 @@ namespace {
 
 qreal availableWidth(const ListSnapshot& list) {
     return list.lineWidth > 0 ? list.lineWidth : qreal(INT_MAX);
-}
-
-// Characters that the list's own font draws one glyph each, no wider than its widest glyph,
-// and that never break a line by themselves.
-bool isPlainLatin(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
 }
 
 } // namespace
@@ -35,8 +29,7 @@ bool LineView::fitsOnOneLine(QStringView block) const {
     if (block.isEmpty())
         return true;
     // Wrapping is measured in whole glyphs, so a line this short cannot reach the edge.
-    return static_cast<qreal>(block.size()) * widest_ + 1 < lineWidth_ &&
-           std::all_of(block.begin(), block.end(), isPlainLatin);
+    return static_cast<qreal>(block.size()) * widest_ + 1 < lineWidth_ && isPlainLatin(block);
 }
 
 void LineView::visitWrappedBlock(QStringView block,

@@ -4,6 +4,7 @@
 #include "print/PrinterSurface.h"
 
 #include "core/Failure.h"
+#include "print/PlainLatin.h"
 
 #include <QFontInfo>
 #include <QPagedPaintDevice>
@@ -22,7 +23,7 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, Pa
     , height_(printer.height())
     , charHeight_(QFontInfo(painter.font()).pixelSize()) {
     for (char16_t c = 0x20; c <= 0xff; ++c) {
-        if (c < 0x7f || c >= 0xa0)
+        if (isPlainLatin(QChar(c)))
             widestLatin1_ = std::max(widestLatin1_, metrics_.horizontalAdvance(QChar(c)));
     }
 }
@@ -45,10 +46,7 @@ bool PrinterSurface::surelyFits(QStringView text, int room) const {
     // advances bounds it; any other character may come from a fallback font of any width.
     if (widestLatin1_ <= 0 || text.size() > room / widestLatin1_)
         return false;
-    return std::all_of(text.begin(), text.end(), [](QChar c) {
-        return (c.unicode() >= 0x20 && c.unicode() < 0x7f) ||
-               (c.unicode() >= 0xa0 && c.unicode() <= 0xff);
-    });
+    return isPlainLatin(text);
 }
 
 void PrinterSurface::drawText(int x, int y, QStringView text) {

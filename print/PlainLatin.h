@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QChar>
+#include <QStringView>
+
+#include <algorithm>
+
+namespace pickora {
+
+// A printable Latin-1 character: a font covering Latin-1 draws it as one glyph of its own
+// (no fallback font, no joining), and it never breaks a line by itself. Text of such
+// characters can be bounded by its length times the widest of them, without shaping it.
+inline bool isPlainLatin(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+}
+
+inline bool isPlainLatin(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return isPlainLatin(c); });
+}
+
+} // namespace pickora
