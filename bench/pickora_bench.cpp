@@ -177,6 +177,30 @@ int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, cons
     return surface.pages();
 }
 
+// A print floor: lines drawn with plain drawText at a fixed step down 600 dpi pages, and,
+// when asked, the window's input taken between pages as ours takes it. Returns the pages.
+int DrawPlainLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font,
+                   bool answerBetweenPages) {
+    QPainter painter(&device);
+    painter.setFont(QFont(font, &device));
+    const QFontMetrics metrics(painter.font(), &device);
+    const int step = metrics.height() + 2;
+    int pages = 1;
+    int y = 0;
+    for (const QString& line : lines) {
+        if (y + 2 * step > device.height()) {
+            device.newPage();
+            ++pages;
+            if (answerBetweenPages)
+                QCoreApplication::processEvents();
+            y = 0;
+        }
+        painter.drawText(QPoint(0, y + metrics.ascent()), line);
+        y += step;
+    }
+    return pages;
+}
+
 // Case 2: Go! for the largest list, against one setPlainText of the same text.
 QString LargestDraw(bool vertically, bool ours) {
     double seconds = 0;
@@ -261,22 +285,8 @@ QString PrintOut(bool ours) {
         pages = PrintThroughOurJob(printer, memo.snapshot(), memo.font());
     } else {
         const JobHeap heap; // as ours: the floor does no work ours avoids
-        QPainter painter(&printer);
-        painter.setFont(QFont(memo.font(), &printer));
-        const QStringList lines = memo.toPlainText().split(QLatin1Char('\n'));
-        const QFontMetrics metrics(painter.font(), &printer);
-        const int step = metrics.height() + 2;
-        int y = 0;
-        for (const QString& line : lines) {
-            if (y + 2 * step > printer.height()) {
-                printer.newPage();
-                ++pages;
-                QCoreApplication::processEvents();
-                y = 0;
-            }
-            painter.drawText(QPoint(0, y + metrics.ascent()), line);
-            y += step;
-        }
+        pages =
+            DrawPlainLines(printer, memo.toPlainText().split(QLatin1Char('\n')), memo.font(), true);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
     return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
@@ -334,23 +344,10 @@ QString PrintWait(bool ours) {
         before = RssKb();
         timer.start();
         {
-            // With the heap kept as ours keeps it: the floor does no work ours avoids.
-            const JobHeap heap;
+            const JobHeap heap; // as ours: the floor does no work ours avoids
             QPdfWriter pdf(file);
             pdf.setResolution(600);
-            QPainter painter(&pdf);
-            painter.setFont(QFont(programFont(), &pdf));
-            const QFontMetrics metrics(painter.font(), &pdf);
-            const int step = metrics.height() + 2;
-            int y = 0;
-            for (const QString& line : lines) {
-                if (y + 2 * step > pdf.height()) {
-                    pdf.newPage();
-                    y = 0;
-                }
-                painter.drawText(QPoint(0, y + metrics.ascent()), line);
-                y += step;
-            }
+            DrawPlainLines(pdf, lines, programFont(), false);
         }
         QProcess lp;
         lp.start(QStringLiteral("lp"), {QStringLiteral("-s"), file});
