@@ -27,6 +27,8 @@ export CUPS_SERVER=$socket
 
 ppd=/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd
 
+source "$(dirname "${BASH_SOURCE[0]}")/fixture-common.sh"
+
 running() { [[ -f "$dir/cupsd.pid" ]] && kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; }
 
 write_config() {
@@ -88,20 +90,7 @@ start() {
     return 1
 }
 
-stop() {
-    if running; then
-        local pid
-        pid=$(cat "$dir/cupsd.pid")
-        kill -CONT "$pid" 2>/dev/null || true
-        kill "$pid"
-        for _ in $(seq 100); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null || true
-    fi
-    rm -f "$dir/cupsd.pid"
-}
+stop() { stop_pid_file "$dir/cupsd.pid"; }
 
 case "$command" in
 start)

@@ -12,6 +12,7 @@ command=${1:?command}
 dir=${2:?directory}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/fixture-common.sh"
 
 case "$command" in
 start)
@@ -36,16 +37,7 @@ start)
     exit 1
     ;;
 stop)
-    if [[ -f "$dir/weston.pid" ]]; then
-        pid=$(cat "$dir/weston.pid")
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null || true
-        rm -f "$dir/weston.pid"
-    fi
+    stop_pid_file "$dir/weston.pid"
     rm -f "$dir/display"
     ;;
 *)

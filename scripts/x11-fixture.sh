@@ -12,20 +12,7 @@ dir=${2:?directory}
 mkdir -p "$dir"
 dir=$(cd "$dir" && pwd)
 
-stop_pid() {
-    local file=$dir/$1.pid
-    if [[ -f "$file" ]]; then
-        local pid
-        pid=$(cat "$file")
-        kill "$pid" 2>/dev/null || true
-        for _ in $(seq 50); do
-            kill -0 "$pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -9 "$pid" 2>/dev/null || true
-        rm -f "$file"
-    fi
-}
+source "$(dirname "${BASH_SOURCE[0]}")/fixture-common.sh"
 
 case "$command" in
 start)
@@ -54,8 +41,8 @@ start)
     exit 1
     ;;
 stop)
-    stop_pid openbox
-    stop_pid xvfb
+    stop_pid_file "$dir/openbox.pid"
+    stop_pid_file "$dir/xvfb.pid"
     rm -f "$dir/display" "$dir/displayfd"
     ;;
 *)
