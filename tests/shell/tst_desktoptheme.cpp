@@ -8,6 +8,8 @@
 // chosen when the application starts), which shows the windows and saves what the X server
 // shows of them.
 
+#include "tests/common/DesktopFixture.h"
+
 #include "shell/About.h"
 #include "shell/Application.h"
 #include "shell/PickoraDialog.h"
@@ -26,13 +28,6 @@
 using namespace pickora;
 
 namespace {
-
-QString displayOfTheFixture() {
-    QFile display(qEnvironmentVariable("PICKORA_X11_DIR") + QStringLiteral("/display"));
-    if (!display.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(display.readAll().trimmed());
-}
 
 // The screen's pixels of a shown window's client area.
 QImage onScreen(QWidget& window) {
@@ -132,16 +127,10 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    const QString display = displayOfTheFixture();
-    if (display.isEmpty()) {
-        if (qEnvironmentVariableIsSet("CI")) {
-            qCritical("no X server: run this test through ctest, which starts one");
-            return 1;
-        }
-        qInfo("no X server: run this test through ctest, which starts one; skipped");
-        return 0;
-    }
-    qputenv("DISPLAY", display.toLatin1());
+    const auto display = desktopOfTheFixture("PICKORA_X11_DIR");
+    if (!display)
+        return noDesktop("X server");
+    qputenv("DISPLAY", *display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     if (argc == 3 && QByteArray(argv[1]) == "--shoot") {
         QApplication app(argc, argv);

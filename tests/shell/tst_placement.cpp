@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "tests/common/DesktopFixture.h"
 #include "tests/common/WindowTestCase.h"
 // The main window's placement on a real X server with a window manager, which the offscreen
 // platform cannot show: the frame comes a moment after the window is shown.
@@ -11,7 +12,6 @@
 #include "shell/WindowPlacement.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
@@ -226,17 +226,10 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The fixture's X server; without one the test cannot run.
-    QFile display(qEnvironmentVariable("PICKORA_X11_DIR") + QStringLiteral("/display"));
-    if (!display.open(QIODevice::ReadOnly)) {
-        if (qEnvironmentVariableIsSet("CI")) {
-            qCritical("no X server: run this test through ctest, which starts one");
-            return 1;
-        }
-        qInfo("no X server: run this test through ctest, which starts one; skipped");
-        return 0;
-    }
-    qputenv("DISPLAY", display.readAll().trimmed());
+    const auto display = desktopOfTheFixture("PICKORA_X11_DIR");
+    if (!display)
+        return noDesktop("X server");
+    qputenv("DISPLAY", *display);
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     TestPlacement test;

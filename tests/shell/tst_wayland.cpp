@@ -4,6 +4,7 @@
 // The windows under a real Wayland compositor (the fixture's headless weston), where Qt draws
 // the title bar inside the window and the compositor, not the program, places windows.
 
+#include "tests/common/DesktopFixture.h"
 #include "tests/common/WindowTestCase.h"
 
 #include "shell/About.h"
@@ -87,19 +88,12 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    // The fixture's compositor; without one the test cannot run.
-    const QString dir = qEnvironmentVariable("PICKORA_WAYLAND_DIR");
-    QFile display(dir + QStringLiteral("/display"));
-    if (!display.open(QIODevice::ReadOnly)) {
-        if (qEnvironmentVariableIsSet("CI")) {
-            qCritical("no Wayland compositor: run this test through ctest, which starts one");
-            return 1;
-        }
-        qInfo("no Wayland compositor: run this test through ctest, which starts one; skipped");
-        return 0;
-    }
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir + QStringLiteral("/runtime")));
-    qputenv("WAYLAND_DISPLAY", display.readAll().trimmed());
+    const auto display = desktopOfTheFixture("PICKORA_WAYLAND_DIR");
+    if (!display)
+        return noDesktop("Wayland compositor");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(qEnvironmentVariable("PICKORA_WAYLAND_DIR") +
+                                                 QStringLiteral("/runtime")));
+    qputenv("WAYLAND_DISPLAY", *display);
     qputenv("QT_QPA_PLATFORM", "wayland");
     QApplication app(argc, argv);
     TestWayland test;
