@@ -23,20 +23,4 @@ void ClockSeededSource::seed(std::uint32_t seed) {
     chunksLeft_ = 0;
 }
 
-std::int32_t ClockSeededSource::next() {
-    constexpr int ChunkBits = 6;
-    constexpr std::uint64_t ChunkMask = (1u << ChunkBits) - 1;
-    for (;;) {
-        if (chunksLeft_ == 0) {
-            bits_ = engine_();
-            chunksLeft_ = 64 / ChunkBits;
-        }
-        const auto value = static_cast<std::int32_t>(bits_ & ChunkMask);
-        bits_ >>= ChunkBits;
-        --chunksLeft_;
-        if (value <= 48)
-            return value;
-    }
-}
-
 } // namespace pickora

@@ -19,10 +19,25 @@ std::uint32_t millisecondsSinceMidnightUtc();
 class ClockSeededSource final : public RandomSource {
 public:
     void reseedFromClock() override;
-    std::int32_t next() override;
+    // Defined here so that the draw, which knows the source's type, can inline it.
+    std::int32_t next() override {
+        for (;;) {
+            if (chunksLeft_ == 0) {
+                bits_ = engine_();
+                chunksLeft_ = 64 / ChunkBits;
+            }
+            const auto value = static_cast<std::int32_t>(bits_ & ChunkMask);
+            bits_ >>= ChunkBits;
+            --chunksLeft_;
+            if (value <= 48)
+                return value;
+        }
+    }
     void seed(std::uint32_t seed);
 
 private:
+    static constexpr int ChunkBits = 6;
+    static constexpr std::uint64_t ChunkMask = (1u << ChunkBits) - 1;
     std::mt19937_64 engine_;
     std::uint64_t bits_ = 0;
     int chunksLeft_ = 0;

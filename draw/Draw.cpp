@@ -4,6 +4,7 @@
 #include "draw/Draw.h"
 
 #include "core/Conversion.h"
+#include "draw/ClockSeededSource.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ private:
     std::string pending_;
 };
 
-void drawSet(NumbersStore& store, RandomSource& source) {
+template <class Source> void drawSet(NumbersStore& store, Source& source) {
     store.Numbers.fill(0);
     // The set's numbers as bits: whether a candidate is in the set already, without
     // scanning 49 slots for each of the ~220 candidates a set of 48 takes.
@@ -47,6 +48,19 @@ void drawSet(NumbersStore& store, RandomSource& source) {
             store.Numbers[static_cast<std::size_t>(i - 1)] = c;
             ++i;
         }
+    }
+}
+
+template <class Source>
+void drawSets(const DrawRequest& request, std::int32_t setsRequired, NumbersStore& store,
+              Source& source, ResultList& list) {
+    for (std::int32_t s = 1; s <= setsRequired; ++s) {
+        drawSet(store, source);
+        if (request.displaySorted)
+            SortNumbers(store.NumberCount, request.descending, store.Numbers);
+        if (s == 1)
+            ClearNumbers(list);
+        ShowNumbers(list, store.NumberCount, store.Numbers, request.displayVertically);
     }
 }
 
@@ -71,14 +85,11 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
         std::min(MostReserved,
                  static_cast<std::size_t>(setsRequired) *
                      (static_cast<std::size_t>(std::max(numbersRequired, 0)) * WidestNumber + 3)));
-    for (std::int32_t s = 1; s <= setsRequired; ++s) {
-        drawSet(store, source);
-        if (request.displaySorted)
-            SortNumbers(store.NumberCount, request.descending, store.Numbers);
-        if (s == 1)
-            ClearNumbers(gathering);
-        ShowNumbers(gathering, store.NumberCount, store.Numbers, request.displayVertically);
-    }
+    // The program's own source is drawn from directly, without a virtual call per number.
+    if (auto* own = dynamic_cast<ClockSeededSource*>(&source))
+        drawSets(request, setsRequired, store, *own, gathering);
+    else
+        drawSets(request, setsRequired, store, source, gathering);
     gathering.flush();
     return DrawOutcome::Drawn;
 }
