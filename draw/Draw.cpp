@@ -5,8 +5,10 @@
 
 #include "core/Conversion.h"
 #include "draw/ClockSeededSource.h"
+#include "draw/PieceChannel.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace pickora {
 
@@ -33,6 +35,59 @@ public:
 private:
     ResultList& target_;
     std::string pending_;
+};
+
+// The list gave up taking a large draw's pieces.
+struct ListGaveUp {};
+
+// Writes a large draw's sets into the channel's pieces, on the drawing thread. The list itself
+// was cleared on its own thread before.
+class PieceWriter final : public ResultList {
+public:
+    explicit PieceWriter(PieceChannel& channel)
+        : channel_(channel) {}
+    void clearLines() override {
+        if (piece_)
+            piece_->clear();
+    }
+    void appendLines(std::string_view lines) override {
+        if (!piece_ && !(piece_ = channel_.emptyPiece()))
+            throw ListGaveUp{};
+        piece_->append(lines);
+        if (piece_->size() >= channel_.pieceSize()) {
+            channel_.send(piece_);
+            piece_ = nullptr;
+        }
+    }
+    void flush() {
+        if (piece_ && !piece_->empty())
+            channel_.send(piece_);
+        piece_ = nullptr;
+    }
+
+private:
+    PieceChannel& channel_;
+    std::string* piece_ = nullptr;
+};
+
+// A thread running work, stopped through the channel and joined however its owner's scope
+// is left.
+class DrawingThread {
+public:
+    template <class Work>
+    DrawingThread(PieceChannel& channel, Work work)
+        : channel_(channel)
+        , thread_(std::move(work)) {}
+    DrawingThread(const DrawingThread&) = delete;
+    DrawingThread& operator=(const DrawingThread&) = delete;
+    ~DrawingThread() {
+        channel_.cancel();
+        thread_.join();
+    }
+
+private:
+    PieceChannel& channel_;
+    std::thread thread_;
 };
 
 template <class Source> void drawSet(NumbersStore& store, Source& source) {
@@ -64,6 +119,43 @@ void drawSets(const DrawRequest& request, std::int32_t setsRequired, NumbersStor
     }
 }
 
+void drawSetsFrom(RandomSource& source, const DrawRequest& request, std::int32_t setsRequired,
+                  NumbersStore& store, ResultList& list) {
+    // The program's own source is drawn from directly, without a virtual call per number.
+    if (auto* own = dynamic_cast<ClockSeededSource*>(&source))
+        drawSets(request, setsRequired, store, *own, list);
+    else
+        drawSets(request, setsRequired, store, source, list);
+}
+
+// A large draw: the sets are drawn on a thread of their own while this thread fills the list
+// with the pieces already drawn, so that the user waits for little more than the list.
+void drawInPieces(const DrawRequest& request, std::int32_t setsRequired, NumbersStore& store,
+                  RandomSource& source, ResultList& list) {
+    constexpr std::size_t PieceSize = 256 * 1024;
+    ClearNumbers(list);
+    PieceChannel channel(PieceSize);
+    const DrawingThread drawing(channel, [&] {
+        try {
+            PieceWriter writer(channel);
+            drawSetsFrom(source, request, setsRequired, store, writer);
+            writer.flush();
+            channel.finish();
+        } catch (const ListGaveUp&) {
+            channel.finish();
+        } catch (...) {
+            channel.finish(std::current_exception());
+        }
+    });
+    std::string* piece = nullptr;
+    list.appendPieces([&]() -> std::string_view {
+        if (piece)
+            channel.giveBack(piece);
+        piece = channel.fullPiece();
+        return piece ? std::string_view(*piece) : std::string_view();
+    });
+}
+
 } // namespace
 
 DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& source,
@@ -77,19 +169,19 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
     if (setsRequired < 1)
         return DrawOutcome::NothingDrawn;
 
+    constexpr std::size_t WidestNumber = 4; // "48, "
+    const std::size_t textSize =
+        static_cast<std::size_t>(setsRequired) *
+        (static_cast<std::size_t>(std::max(numbersRequired, 0)) * WidestNumber + 3);
+    constexpr std::size_t LargeDraw = 1024 * 1024;
+    if (textSize >= LargeDraw) {
+        drawInPieces(request, setsRequired, store, source, list);
+        return DrawOutcome::Drawn;
+    }
     GatheringList gathering(list);
     // Room for the whole text at once: growing it piecewise copies it again and again.
-    constexpr std::size_t MostReserved = std::size_t{64} * 1024 * 1024;
-    constexpr std::size_t WidestNumber = 4; // "48, "
-    gathering.reserve(
-        std::min(MostReserved,
-                 static_cast<std::size_t>(setsRequired) *
-                     (static_cast<std::size_t>(std::max(numbersRequired, 0)) * WidestNumber + 3)));
-    // The program's own source is drawn from directly, without a virtual call per number.
-    if (auto* own = dynamic_cast<ClockSeededSource*>(&source))
-        drawSets(request, setsRequired, store, *own, gathering);
-    else
-        drawSets(request, setsRequired, store, source, gathering);
+    gathering.reserve(textSize);
+    drawSetsFrom(source, request, setsRequired, store, gathering);
     gathering.flush();
     return DrawOutcome::Drawn;
 }

@@ -36,6 +36,11 @@ void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
     text += " \n";
 }
 
+void ResultList::appendPieces(const std::function<std::string_view()>& nextPiece) {
+    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece())
+        appendLines(piece);
+}
+
 void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically) {
     // One buffer for every set of a draw, rather than one allocation each.
     thread_local std::string text;

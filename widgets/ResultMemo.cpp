@@ -9,6 +9,7 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <utility>
 
 namespace pickora {
 
@@ -37,26 +38,75 @@ bool ResultMemo::hasLines() const {
     return !document()->isEmpty();
 }
 
-void ResultMemo::appendLines(std::string_view lines) {
-    // A draw's text is plain ASCII, which reads faster as Latin-1 than as UTF-8.
-    const auto size = static_cast<qsizetype>(lines.size());
-    const bool ascii = std::none_of(lines.begin(), lines.end(),
+namespace {
+
+// A draw's text is plain ASCII, which widens faster than UTF-8 decodes; the buffer is kept
+// from piece to piece, so a large draw touches no fresh memory for it.
+void readPiece(std::string_view piece, QString& text) {
+    const bool ascii = std::none_of(piece.begin(), piece.end(),
                                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    const QString text =
-        ascii ? QString::fromLatin1(lines.data(), size) : QString::fromUtf8(lines.data(), size);
-    if (document()->isEmpty()) {
-        // One call for the whole text: inserting a million lines piecewise takes minutes.
-        setPlainText(text);
-        moveCursor(QTextCursor::End);
+    const auto size = static_cast<qsizetype>(piece.size());
+    if (!ascii) {
+        text = QString::fromUtf8(piece.data(), size);
         return;
     }
-    QTextCursor cursor(document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.beginEditBlock();
-    if (!cursor.block().text().isEmpty())
-        cursor.insertBlock();
-    cursor.insertText(text);
-    cursor.endEditBlock();
+    text.resize(size);
+    std::transform(piece.begin(), piece.end(), text.data(),
+                   [](char c) { return QChar(static_cast<unsigned char>(c)); });
+}
+
+// One edit block for the whole append: the box lays out and signals once, not per piece.
+// Filling the empty box is no step to undo (as with setPlainText), and its undo stack would
+// otherwise keep a second copy of the list.
+class AppendBlock {
+public:
+    AppendBlock(QTextDocument& document, bool undoable)
+        : document_(document)
+        , undoWasEnabled_(document.isUndoRedoEnabled())
+        , cursor_(&document) {
+        if (!undoable)
+            document_.setUndoRedoEnabled(false);
+        cursor_.movePosition(QTextCursor::End);
+        cursor_.beginEditBlock();
+    }
+    AppendBlock(const AppendBlock&) = delete;
+    AppendBlock& operator=(const AppendBlock&) = delete;
+    ~AppendBlock() {
+        cursor_.endEditBlock();
+        document_.setUndoRedoEnabled(undoWasEnabled_);
+    }
+    QTextCursor& cursor() { return cursor_; }
+
+private:
+    QTextDocument& document_;
+    const bool undoWasEnabled_;
+    QTextCursor cursor_;
+};
+
+} // namespace
+
+void ResultMemo::appendLines(std::string_view lines) {
+    appendPieces([&lines] { return std::exchange(lines, {}); });
+}
+
+void ResultMemo::appendPieces(const std::function<std::string_view()>& nextPiece) {
+    QTextDocument& document = *this->document();
+    const bool filling = document.isEmpty();
+    {
+        AppendBlock block(document, !filling);
+        QTextCursor& cursor = block.cursor();
+        if (!cursor.block().text().isEmpty())
+            cursor.insertBlock();
+        QString text;
+        for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+            readPiece(piece, text);
+            cursor.insertText(text);
+        }
+    }
+    if (filling) {
+        document.setModified(false);
+        moveCursor(QTextCursor::End);
+    }
 }
 
 namespace {

@@ -26,6 +26,7 @@ public:
     // ResultList: appends whole lines (each ending in '\n') after the last line, on a line
     // of their own; Clear removes all text.
     void appendLines(std::string_view lines) override;
+    void appendPieces(const std::function<std::string_view()>& nextPiece) override;
     void clearLines() override { clear(); }
 
     // Whether the box can lay out text in a few seconds. Qt lays out a line with no break

@@ -27,7 +27,10 @@ public:
     void appendLines(std::string_view lines) override {
         calls.emplace_back("append");
         text.append(lines);
+        if (calls.size() == failAtCall)
+            throw std::bad_alloc();
     }
+    std::size_t failAtCall = 0;
 };
 
 // Plays back a script of values, then the real generator with a fixed seed.
@@ -44,8 +47,11 @@ public:
         ++draws;
         if (next_ < script_.size())
             return script_[next_++];
+        if (draws == failAtDraw)
+            throw Failure("the source failed");
         return fallback_.next();
     }
+    int failAtDraw = 0;
 
 private:
     std::vector<int> script_;
@@ -221,6 +227,68 @@ private slots:
         }
         QCOMPARE(source.draws, 0);
         QVERIFY(list.calls.empty());
+    }
+
+    // A large draw reaches the list in pieces, drawn on a thread of their own, as one text:
+    // the same text and last set as smaller draws taking the same numbers one after another.
+    void largeDrawIsTheSameTextInPieces_data() {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<bool>("vertically");
+        QTest::newRow("horizontal, draw order") << false << false;
+        QTest::newRow("vertical, sorted") << true << true;
+    }
+    void largeDrawIsTheSameTextInPieces() {
+        QFETCH(bool, sorted);
+        QFETCH(bool, vertically);
+        constexpr int Parts = 6;
+        constexpr int SetsPerPart = 1000; // a whole draw of this is one append
+        NumbersStore store;
+        ScriptedSource source;
+        RecordingList list;
+        QCOMPARE(draw({"48", std::to_string(Parts * SetsPerPart), sorted, true, vertically}, store,
+                      source, list),
+                 DrawOutcome::Drawn);
+        QCOMPARE(list.calls.front(), std::string("clear"));
+        QVERIFY(list.calls.size() > 2);
+
+        NumbersStore storeInParts;
+        ScriptedSource sourceInParts; // the same numbers: reseeding a scripted source keeps them
+        std::string inParts;
+        for (int part = 0; part < Parts; ++part) {
+            RecordingList partList;
+            draw({"48", std::to_string(SetsPerPart), sorted, true, vertically}, storeInParts,
+                 sourceInParts, partList);
+            QCOMPARE(partList.calls, (std::vector<std::string>{"clear", "append"}));
+            inParts += partList.text;
+        }
+        QVERIFY(list.text == inParts);
+        QCOMPARE(source.draws, sourceInParts.draws);
+        QVERIFY(store.Numbers == storeInParts.Numbers);
+    }
+
+    // A failure on either side of a large draw reaches the press, and neither side is left
+    // waiting for the other.
+    void failureDuringALargeDrawReachesThePress() {
+        {
+            NumbersStore store;
+            ScriptedSource source;
+            source.failAtDraw = 500000;
+            RecordingList list;
+            QVERIFY_THROWS_EXCEPTION(Failure,
+                                     draw({"48", "20000", false, false}, store, source, list));
+            QCOMPARE(source.draws, 500000);
+        }
+        {
+            NumbersStore store;
+            ScriptedSource source;
+            RecordingList list;
+            list.failAtCall = 2; // the first piece
+            QVERIFY_THROWS_EXCEPTION(std::bad_alloc,
+                                     draw({"48", "50000", false, false}, store, source, list));
+            // The drawing stopped a few pieces ahead of the list, short of the end: the whole
+            // draw takes at least 48 numbers a set.
+            QVERIFY2(source.draws < 50000 * 48, qPrintable(QString::number(source.draws)));
+        }
     }
 
     void consecutiveDrawsReplaceTheList() {

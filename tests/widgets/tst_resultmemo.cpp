@@ -63,6 +63,34 @@ private slots:
         QCOMPARE(displayLineCount(*w.memo()), lines.size());
     }
 
+    // Pieces go in as one text and one change: filling the empty list leaves nothing to undo
+    // (Ctrl+Z after a draw keeps the draw); appending to typed text is one step to undo.
+    void appendedPiecesAreOneChange() {
+        Window w;
+        ResultMemo& memo = *w.memo();
+        std::vector<std::string> pieces{"1, 2\n \n", "3, 4\n \n",
+                                        "Gr\xc3\xb6\xc3\x9f"
+                                        "e\n"};
+        const auto give = [&pieces, next = std::size_t{0}]() mutable -> std::string_view {
+            return next < pieces.size() ? std::string_view(pieces[next++]) : std::string_view();
+        };
+        memo.appendPieces(give);
+        QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
+        QVERIFY(!memo.document()->isUndoAvailable());
+        QVERIFY(memo.textCursor().atEnd());
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
+
+        memo.setPlainText(QStringLiteral("typed"));
+        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable -> std::string_view {
+            return next < 2 ? std::string_view(pieces[next++]) : std::string_view();
+        });
+        QCOMPARE(memo.toPlainText(), QStringLiteral("typed\n1, 2\n \n3, 4\n \n"));
+        memo.undo();
+        QCOMPARE(memo.toPlainText(), QStringLiteral("typed"));
+    }
+
     void wrappedLineCountsAsItsDisplayLines() {
         Window w;
         const QString set = QStringLiteral("5, 19, 23, 31, 40, 47, 2, 8, 14, 29, 36, 44");
