@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <climits>
 
 namespace pickora {
@@ -23,17 +24,31 @@ qreal availableWidth(const ListSnapshot& list) {
 LineView::LineView(const ListSnapshot& list)
     : list_(list)
     , lineWidth_(availableWidth(list))
-    , widest_(QFontMetricsF(list.font).maxWidth()) {}
+    , widest_(widestPlainLatinAdvance(QFontMetricsF(list.font)))
+    , mostOverhang_(-std::min(QFontMetricsF(list.font).minRightBearing(), qreal(0)))
+    , setLines_(list.font, list.option, list.lineWidth) {}
 
 bool LineView::fitsOnOneLine(QStringView block) const {
     if (block.isEmpty())
         return true;
-    // Wrapping is measured in whole glyphs, so a line this short cannot reach the edge.
-    return static_cast<qreal>(block.size()) * widest_ + 1 < lineWidth_ && isPlainLatin(block);
+    // Wrapping is measured in whole glyphs, so a line this short cannot reach the edge, even
+    // with its last glyph reaching past its advance.
+    return static_cast<qreal>(block.size()) * widest_ + mostOverhang_ + 1 < lineWidth_ &&
+           isPlainLatin(block);
 }
 
 void LineView::visitWrappedBlock(QStringView block,
                                  const std::function<void(QStringView)>& visit) const {
+    starts_.clear();
+    if (setLines_.breakLine(block, starts_)) {
+        qsizetype start = 0;
+        for (const qsizetype next : starts_) {
+            visit(block.sliced(start, next - start));
+            start = next;
+        }
+        visit(block.sliced(start));
+        return;
+    }
     // Laid out as the box lays out a block of its document.
     QTextLayout layout(block.toString(), list_.font);
     layout.setTextOption(list_.option);

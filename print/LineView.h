@@ -4,17 +4,20 @@
 #pragma once
 
 #include "print/ListSnapshot.h"
+#include "print/SetLineBreaker.h"
 
 #include <QStringView>
 
 #include <functional>
+#include <vector>
 
 namespace pickora {
 
 // The list's display lines, as the box shows them: a wrapped block gives one line per
 // display line, and the last display line is left out when it is empty. A block narrower
-// than the width is one line and needs no layout; a wider one is laid out alone and its
-// layout dropped before the next, so the lines are never held whole.
+// than the width is one line and needs no layout; a drawn set's line is broken from the
+// font's advances; any other is laid out alone and its layout dropped before the next, so
+// the lines are never held whole.
 class LineView {
 public:
     explicit LineView(const ListSnapshot& list);
@@ -29,7 +32,10 @@ private:
 
     const ListSnapshot& list_;
     qreal lineWidth_;
-    qreal widest_;
+    qreal widest_;       // the widest advance of a plain Latin-1 character
+    qreal mostOverhang_; // the most a glyph reaches past its advance
+    SetLineBreaker setLines_;
+    mutable std::vector<qsizetype> starts_; // kept from block to block
 };
 
 template <class Visit> void LineView::forEachLine(Visit&& visit) const {

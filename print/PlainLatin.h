@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QChar>
+#include <QFontMetricsF>
 #include <QStringView>
 
 #include <algorithm>
@@ -20,6 +21,17 @@ inline bool isPlainLatin(QChar c) {
 
 inline bool isPlainLatin(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return isPlainLatin(c); });
+}
+
+// The widest advance of a printable Latin-1 character, in the metrics' units. Not the font's
+// maxWidth(), which is rounded and may be narrower than a glyph's fractional advance.
+inline qreal widestPlainLatinAdvance(const QFontMetricsF& metrics) {
+    qreal widest = 0;
+    for (char16_t c = 0x20; c <= 0xff; ++c) {
+        if (isPlainLatin(QChar(c)))
+            widest = std::max(widest, metrics.horizontalAdvance(QChar(c)));
+    }
+    return widest;
 }
 
 } // namespace pickora

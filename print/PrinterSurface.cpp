@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -21,12 +22,9 @@ PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, Pa
     , onPage_(std::move(onPage))
     , width_(printer.width())
     , height_(printer.height())
-    , charHeight_(QFontInfo(painter.font()).pixelSize()) {
-    for (char16_t c = 0x20; c <= 0xff; ++c) {
-        if (isPlainLatin(QChar(c)))
-            widestLatin1_ = std::max(widestLatin1_, metrics_.horizontalAdvance(QChar(c)));
-    }
-}
+    , charHeight_(QFontInfo(painter.font()).pixelSize())
+    // Rounded up: the whole pixels of each advance would undercount a long line.
+    , widestLatin1_(qCeil(widestPlainLatinAdvance(QFontMetricsF(painter.font(), &printer)))) {}
 
 namespace {
 

@@ -1,0 +1,158 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#include "print/LineView.h"
+#include "print/SetLineBreaker.h"
+
+#include <QFontDatabase>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTextLayout>
+
+using namespace pickora;
+
+namespace {
+
+QTextOption boxOption() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// The display lines of one block as the box's text layout gives them.
+QStringList LaidOut(const QString& block, const QFont& font, qreal width) {
+    QTextLayout layout(block, font);
+    layout.setTextOption(boxOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    QStringList lines;
+    for (int i = 0; i < layout.lineCount(); ++i)
+        lines << block.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
+    return lines;
+}
+
+QStringList Viewed(const QString& block, const QFont& font, qreal width) {
+    ListSnapshot list;
+    list.text = block;
+    list.font = font;
+    list.option = boxOption();
+    list.lineWidth = width;
+    QStringList lines;
+    LineView(list).forEachLine([&lines](QStringView line) { lines << line.toString(); });
+    return lines;
+}
+
+QString SetLine(QRandomGenerator& random, int most) {
+    const int count = random.bounded(1, 49);
+    QString line;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            line += QStringLiteral(", ");
+        line += QString::number(random.bounded(1, most + 1));
+    }
+    return line;
+}
+
+} // namespace
+
+class TestSetLineBreaker : public QObject {
+    Q_OBJECT
+private slots:
+    // Drawn set lines broken from the font's advances, against the layout, across fonts
+    // (kerned digits among them) and widths from a number per line to a whole set.
+    void breaksSetLinesAsTheLayout_data() {
+        QTest::addColumn<QFont>("font");
+        const auto add = [](const char* family, qreal points, QFont::Weight weight = QFont::Normal,
+                            bool italic = false, qreal letterSpacing = 0) {
+            QFont font{QString::fromLatin1(family)};
+            font.setPointSizeF(points);
+            font.setWeight(weight);
+            font.setItalic(italic);
+            if (letterSpacing != 0)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+            QTest::addRow("%s %g%s%s%s", family, points, weight == QFont::Bold ? " bold" : "",
+                          italic ? " italic" : "", letterSpacing != 0 ? " spaced" : "")
+                << font;
+        };
+        add("DejaVu Sans", 8);
+        add("DejaVu Sans", 12, QFont::Bold);
+        add("DejaVu Serif", 12);
+        add("DejaVu Sans Mono", 9);
+        add("Nimbus Sans", 8);
+        add("Nimbus Sans", 11, QFont::Bold);
+        add("Nimbus Sans Narrow", 9);
+        add("Carlito", 10);
+        add("C059", 12, QFont::Normal, true);
+        add("P052", 10);
+        add("URW Gothic", 9, QFont::Normal, false, 0.7);
+        // Digits whose glyphs reach past their advance, upright and italic.
+        add("Nimbus Sans [URW ]", 8);
+        add("Nimbus Sans [UKWN]", 9, QFont::Normal, true);
+        add("Carlito", 10, QFont::Normal, true);
+        add("D050000L [urw]", 11, QFont::Normal, true);
+    }
+    void breaksSetLinesAsTheLayout() {
+        QFETCH(QFont, font);
+        QRandomGenerator random(2026);
+        int broken = 0;
+        // Many widths, so that lines end on every kind of margin.
+        for (qreal width = 9; width < 340; width += 6.25) {
+            for (int i = 0; i < 12; ++i) {
+                const QString block = SetLine(random, i % 3 == 0 ? 99999 : 48);
+                const QStringList viewed = Viewed(block, font, width);
+                const QStringList laidOut = LaidOut(block, font, width);
+                QVERIFY2(viewed == laidOut,
+                         qPrintable(QStringLiteral("width %1: [%2] but the layout gives [%3]")
+                                        .arg(width)
+                                        .arg(viewed.join(QLatin1Char('|')),
+                                             laidOut.join(QLatin1Char('|')))));
+                std::vector<qsizetype> starts;
+                if (SetLineBreaker(font, boxOption(), width).breakLine(block, starts))
+                    ++broken;
+            }
+        }
+        // The table served most lines: narrow widths where a number alone overflows go to
+        // the layout.
+        QVERIFY2(broken > 300, qPrintable(QString::number(broken)));
+    }
+
+    // Anything but a drawn set's line is left to the layout, which the line view then uses.
+    void leavesOtherTextToTheLayout_data() {
+        QTest::addColumn<QString>("block");
+        QTest::newRow("comma without space") << "12,27, 33, 41";
+        QTest::newRow("two spaces") << "12,  27, 33, 41";
+        QTest::newRow("ends in a comma") << "12, 27, 33, 41,";
+        QTest::newRow("ends in a space") << "12, 27, 33, 41 ";
+        QTest::newRow("leading space") << " 12, 27, 33, 41";
+        QTest::newRow("word") << "12, 27, 33, forty-one";
+        QTest::newRow("no break space") << "12, 27,\u00a033, 41";
+        QTest::newRow("number wider than a line") << "12, 27, 3333333333333333333333333, 41";
+    }
+    void leavesOtherTextToTheLayout() {
+        QFETCH(QString, block);
+        const QFont font(QStringLiteral("DejaVu Sans"), 8);
+        constexpr qreal Width = 60;
+        std::vector<qsizetype> starts{7};
+        QVERIFY(!SetLineBreaker(font, boxOption(), Width).breakLine(block, starts));
+        QCOMPARE(starts, std::vector<qsizetype>{7}); // nothing added
+        QCOMPARE(Viewed(block, font, Width), LaidOut(block, font, Width));
+    }
+
+    // A list that does not wrap, or wraps another way, is not broken by the table.
+    void onlyTheBoxsWrappingIsModelled() {
+        const QFont font(QStringLiteral("DejaVu Sans"), 8);
+        const QString block = QStringLiteral("12, 27, 33, 41, 45, 48, 1, 2, 3");
+        std::vector<qsizetype> starts;
+        QVERIFY(SetLineBreaker(font, boxOption(), 60).breakLine(block, starts));
+        QVERIFY(!starts.empty());
+        QTextOption anywhere = boxOption();
+        anywhere.setWrapMode(QTextOption::WrapAnywhere);
+        QVERIFY(!SetLineBreaker(font, anywhere, 60).breakLine(block, starts));
+        QVERIFY(!SetLineBreaker(font, boxOption(), 0).breakLine(block, starts));
+    }
+};
+
+QTEST_MAIN(TestSetLineBreaker)
+#include "tst_setlinebreaker.moc"
