@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 namespace pickora {
 
@@ -27,9 +28,9 @@ public:
     void appendLines(std::string_view lines) override { pending_.append(lines); }
     void reserve(std::size_t size) { pending_.reserve(size); }
     void flush() {
-        if (!pending_.empty())
-            target_.appendLines(pending_);
-        pending_.clear();
+        if (pending_.empty())
+            return;
+        target_.appendPieces([this] { return std::exchange(pending_, std::string()); });
     }
 
 private:
@@ -40,34 +41,38 @@ private:
 // The list gave up taking a large draw's pieces.
 struct ListGaveUp {};
 
-// Writes a large draw's sets into the channel's pieces, on the drawing thread. The list itself
-// was cleared on its own thread before.
+// Writes a large draw's sets into pieces sent through the channel, on the drawing thread. The
+// list itself was cleared on its own thread before.
 class PieceWriter final : public ResultList {
 public:
     explicit PieceWriter(PieceChannel& channel)
-        : channel_(channel) {}
-    void clearLines() override {
-        if (piece_)
-            piece_->clear();
+        : channel_(channel) {
+        startPiece();
     }
+    void clearLines() override { piece_.clear(); }
     void appendLines(std::string_view lines) override {
-        if (!piece_ && !(piece_ = channel_.emptyPiece()))
-            throw ListGaveUp{};
-        piece_->append(lines);
-        if (piece_->size() >= channel_.pieceSize()) {
-            channel_.send(piece_);
-            piece_ = nullptr;
+        piece_.append(lines);
+        if (piece_.size() >= channel_.pieceSize()) {
+            if (!channel_.send(std::move(piece_)))
+                throw ListGaveUp{};
+            startPiece();
         }
     }
     void flush() {
-        if (piece_ && !piece_->empty())
-            channel_.send(piece_);
-        piece_ = nullptr;
+        if (!piece_.empty() && !channel_.send(std::move(piece_)))
+            throw ListGaveUp{};
+        piece_ = std::string();
     }
 
 private:
+    void startPiece() {
+        piece_ = std::string();
+        // A little more than a piece, so that the set that fills it still fits.
+        piece_.reserve(channel_.pieceSize() + channel_.pieceSize() / 8);
+    }
+
     PieceChannel& channel_;
-    std::string* piece_ = nullptr;
+    std::string piece_;
 };
 
 // A thread running work, stopped through the channel and joined however its owner's scope
@@ -147,13 +152,7 @@ void drawInPieces(const DrawRequest& request, std::int32_t setsRequired, Numbers
             channel.finish(std::current_exception());
         }
     });
-    std::string* piece = nullptr;
-    list.appendPieces([&]() -> std::string_view {
-        if (piece)
-            channel.giveBack(piece);
-        piece = channel.fullPiece();
-        return piece ? std::string_view(*piece) : std::string_view();
-    });
+    list.appendPieces([&channel] { return channel.receive(); });
 }
 
 } // namespace

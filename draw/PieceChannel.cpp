@@ -5,34 +5,20 @@
 
 namespace pickora {
 
-PieceChannel::PieceChannel(std::size_t pieceSize, std::size_t pieces)
+PieceChannel::PieceChannel(std::size_t pieceSize, std::size_t mostWaiting)
     : pieceSize_(pieceSize)
-    , pieces_(pieces) {
-    for (std::string& piece : pieces_)
-        empty_.push_back(&piece);
-}
+    , mostWaiting_(mostWaiting) {}
 
-std::string* PieceChannel::emptyPiece() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return cancelled_ || !empty_.empty(); });
-    if (cancelled_)
-        return nullptr;
-    std::string* piece = empty_.front();
-    empty_.pop_front();
-    lock.unlock();
-    piece->clear();
-    // The first round reserves a little more than a piece, so that the set that fills it
-    // still fits without growing it.
-    piece->reserve(pieceSize_ + pieceSize_ / 8);
-    return piece;
-}
-
-void PieceChannel::send(std::string* piece) {
+bool PieceChannel::send(std::string piece) {
     {
-        const std::lock_guard lock(mutex_);
-        full_.push_back(piece);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return cancelled_ || waiting_.size() < mostWaiting_; });
+        if (cancelled_)
+            return false;
+        waiting_.push_back(std::move(piece));
     }
     changed_.notify_all();
+    return true;
 }
 
 void PieceChannel::finish(std::exception_ptr failure) {
@@ -44,25 +30,21 @@ void PieceChannel::finish(std::exception_ptr failure) {
     changed_.notify_all();
 }
 
-std::string* PieceChannel::fullPiece() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return finished_ || !full_.empty(); });
-    if (!full_.empty()) {
-        std::string* piece = full_.front();
-        full_.pop_front();
-        return piece;
-    }
-    if (failure_)
-        std::rethrow_exception(failure_);
-    return nullptr;
-}
-
-void PieceChannel::giveBack(std::string* piece) {
+std::string PieceChannel::receive() {
+    std::string piece;
     {
-        const std::lock_guard lock(mutex_);
-        empty_.push_back(piece);
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return finished_ || !waiting_.empty(); });
+        if (waiting_.empty()) {
+            if (failure_)
+                std::rethrow_exception(failure_);
+            return piece;
+        }
+        piece = std::move(waiting_.front());
+        waiting_.pop_front();
     }
     changed_.notify_all();
+    return piece;
 }
 
 void PieceChannel::cancel() {

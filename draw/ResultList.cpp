@@ -36,8 +36,8 @@ void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
     text += " \n";
 }
 
-void ResultList::appendPieces(const std::function<std::string_view()>& nextPiece) {
-    for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece())
+void ResultList::appendPieces(const std::function<std::string()>& nextPiece) {
+    for (std::string piece = nextPiece(); !piece.empty(); piece = nextPiece())
         appendLines(piece);
 }
 

@@ -22,9 +22,9 @@ public:
     // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
     virtual void appendLines(std::string_view lines) = 0;
     // Appends the lines of every piece nextPiece gives until it gives an empty one, as one
-    // change of the list, as if they were one text. A piece holds whole lines and stays valid
-    // until the next call of nextPiece.
-    virtual void appendPieces(const std::function<std::string_view()>& nextPiece);
+    // change of the list, as if they were one text. A piece holds whole lines; the list may
+    // keep it.
+    virtual void appendPieces(const std::function<std::string()>& nextPiece);
 };
 
 // Appends one set's lines to text: the numbers of slots 0..count-1 one per line, or on one

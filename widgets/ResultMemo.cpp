@@ -20,12 +20,14 @@ ResultMemo::ResultMemo(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    // Any change to the text, whatever makes it, ends the use of the pieces it was filled with.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { filledPieces_.clear(); });
 }
 
 ListSnapshot ResultMemo::snapshot() const {
     const QTextDocument& document = *this->document();
     ListSnapshot list;
-    list.text = document.toRawText();
+    list.text = filledPieces_.empty() ? document.toRawText() : filledText();
     list.font = document.defaultFont();
     list.option = document.defaultTextOption();
     // The box lays its text out to the width of its viewport, less the document's margins.
@@ -34,25 +36,47 @@ ListSnapshot ResultMemo::snapshot() const {
     return list;
 }
 
+QString ResultMemo::filledText() const {
+    // Copying a long document's text out of it keeps the window from its input for a tenth of
+    // a second; the pieces it was filled with make the same text several times faster. Line
+    // breaks are the document's block separators.
+    qsizetype size = 0;
+    for (const std::string& piece : filledPieces_)
+        size += static_cast<qsizetype>(piece.size());
+    QString text(size, Qt::Uninitialized);
+    QChar* out = text.data();
+    for (const std::string& piece : filledPieces_) {
+        out = std::transform(piece.begin(), piece.end(), out, [](char c) {
+            return c == '\n' ? QChar(QChar::ParagraphSeparator) : QChar(static_cast<uchar>(c));
+        });
+    }
+    return text;
+}
+
 bool ResultMemo::hasLines() const {
     return !document()->isEmpty();
 }
 
 namespace {
 
+// A line of printable ASCII, or a line break: the document keeps such text as it is.
+bool isPlainAscii(char c) {
+    return c == '\n' || (c >= 0x20 && c < 0x7f);
+}
+
 // A draw's text is plain ASCII, which widens faster than UTF-8 decodes; the buffer is kept
-// from piece to piece, so a large draw touches no fresh memory for it.
-void readPiece(std::string_view piece, QString& text) {
-    const bool ascii = std::none_of(piece.begin(), piece.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+// from piece to piece, so a large draw touches no fresh memory for it. Returns whether the
+// piece is plain ASCII lines.
+bool readPiece(std::string_view piece, QString& text) {
     const auto size = static_cast<qsizetype>(piece.size());
-    if (!ascii) {
+    if (!std::all_of(piece.begin(), piece.end(), isPlainAscii)) {
         text = QString::fromUtf8(piece.data(), size);
-        return;
+        return false;
     }
     text.resize(size);
     std::transform(piece.begin(), piece.end(), text.data(),
-                   [](char c) { return QChar(static_cast<unsigned char>(c)); });
+                   [](char c) { return QChar(static_cast<uchar>(c)); });
+    return true;
 }
 
 // One edit block for the whole append: the box lays out and signals once, not per piece.
@@ -86,23 +110,31 @@ private:
 } // namespace
 
 void ResultMemo::appendLines(std::string_view lines) {
-    appendPieces([&lines] { return std::exchange(lines, {}); });
+    appendPieces([&lines] { return std::string(std::exchange(lines, {})); });
 }
 
-void ResultMemo::appendPieces(const std::function<std::string_view()>& nextPiece) {
+void ResultMemo::appendPieces(const std::function<std::string()>& nextPiece) {
     QTextDocument& document = *this->document();
     const bool filling = document.isEmpty();
+    std::vector<std::string> kept;
     {
         AppendBlock block(document, !filling);
         QTextCursor& cursor = block.cursor();
         if (!cursor.block().text().isEmpty())
             cursor.insertBlock();
         QString text;
-        for (std::string_view piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
-            readPiece(piece, text);
+        bool keeping = filling;
+        for (std::string piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+            keeping = readPiece(piece, text) && keeping;
             cursor.insertText(text);
+            if (keeping)
+                kept.push_back(std::move(piece));
         }
+        if (!keeping)
+            kept.clear();
     }
+    // Kept once the change is signalled, which drops what was kept before.
+    filledPieces_ = std::move(kept);
     if (filling) {
         document.setModified(false);
         moveCursor(QTextCursor::End);

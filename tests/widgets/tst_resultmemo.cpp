@@ -71,8 +71,8 @@ private slots:
         std::vector<std::string> pieces{"1, 2\n \n", "3, 4\n \n",
                                         "Gr\xc3\xb6\xc3\x9f"
                                         "e\n"};
-        const auto give = [&pieces, next = std::size_t{0}]() mutable -> std::string_view {
-            return next < pieces.size() ? std::string_view(pieces[next++]) : std::string_view();
+        const auto give = [&pieces, next = std::size_t{0}]() mutable {
+            return next < pieces.size() ? pieces[next++] : std::string();
         };
         memo.appendPieces(give);
         QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
@@ -83,12 +83,44 @@ private slots:
         QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
 
         memo.setPlainText(QStringLiteral("typed"));
-        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable -> std::string_view {
-            return next < 2 ? std::string_view(pieces[next++]) : std::string_view();
+        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable {
+            return next < 2 ? pieces[next++] : std::string();
         });
         QCOMPARE(memo.toPlainText(), QStringLiteral("typed\n1, 2\n \n3, 4\n \n"));
         memo.undo();
         QCOMPARE(memo.toPlainText(), QStringLiteral("typed"));
+    }
+
+    // The snapshot a print job takes is the list's text as it is now: after a fill, after a
+    // keystroke, an undo of it and Clear.
+    void snapshotIsTheTextAsItIsNow() {
+        Window w;
+        ResultMemo& memo = *w.memo();
+        const auto check = [&memo] {
+            QCOMPARE(memo.snapshot().text, memo.document()->toRawText());
+        };
+        memo.appendLines("12, 27\n \n");
+        memo.appendLines("1\n");
+        check();
+        memo.clear();
+        std::vector<std::string> pieces{"5, 19, 23, 31, 40, 47\n \n", "8, 14\n \n"};
+        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable {
+            return next < pieces.size() ? pieces[next++] : std::string();
+        });
+        check();
+        QCOMPARE(memo.snapshot().text,
+                 QStringLiteral("5, 19, 23, 31, 40, 47\u2029 \u20298, 14\u2029 \u2029"));
+        memo.setFocus();
+        QTest::keyClick(&memo, Qt::Key_9);
+        check();
+        QVERIFY(memo.snapshot().text.contains(QLatin1Char('9')));
+        QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
+        check();
+        QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
+        check();
+        QCOMPARE(memo.snapshot().text, QString());
+        memo.appendLines("tab\tand \xc3\xa9\r\n");
+        check();
     }
 
     void wrappedLineCountsAsItsDisplayLines() {
