@@ -627,7 +627,7 @@ int RunAll(int rounds) {
             floorIdle << b.value(2).toDouble() / 1024;
         }
         Row("start-up to first paint", Median(ours), Median(floor),
-            QStringLiteral("<= 1.5x, mem <= 1.3x"),
+            QStringLiteral("<= 1.3x, mem <= 1.3x"),
             QStringLiteral("peak %1 MB vs %2 MB (%3x)")
                 .arg(Median(oursIdle), 0, 'f', 1)
                 .arg(Median(floorIdle), 0, 'f', 1)
