@@ -137,7 +137,7 @@ void drawSetsFrom(RandomSource& source, const DrawRequest& request, std::int32_t
 // with the pieces already drawn, so that the user waits for little more than the list.
 void drawInPieces(const DrawRequest& request, std::int32_t setsRequired, NumbersStore& store,
                   RandomSource& source, ResultList& list) {
-    constexpr std::size_t PieceSize = 256 * 1024;
+    constexpr std::size_t PieceSize = std::size_t{256} * 1024;
     ClearNumbers(list);
     PieceChannel channel(PieceSize);
     const DrawingThread drawing(channel, [&] {
@@ -172,7 +172,7 @@ DrawOutcome draw(const DrawRequest& request, NumbersStore& store, RandomSource& 
     const std::size_t textSize =
         static_cast<std::size_t>(setsRequired) *
         (static_cast<std::size_t>(std::max(numbersRequired, 0)) * WidestNumber + 3);
-    constexpr std::size_t LargeDraw = 1024 * 1024;
+    constexpr std::size_t LargeDraw = std::size_t{1024} * 1024;
     if (textSize >= LargeDraw) {
         drawInPieces(request, setsRequired, store, source, list);
         return DrawOutcome::Drawn;
