@@ -11,8 +11,6 @@
 #include <QPainter>
 #include <QtMath>
 
-#include <algorithm>
-
 namespace pickora {
 
 PrinterSurface::PrinterSurface(QPagedPaintDevice& printer, QPainter& painter, PageHandedOn onPage)

@@ -24,6 +24,37 @@ ResultMemo::ResultMemo(QWidget* parent)
     connect(document(), &QTextDocument::contentsChanged, this, [this] { filledPieces_.clear(); });
 }
 
+namespace {
+
+// A line of printable ASCII, or a line break: the document keeps such text as it is.
+bool isPlainAscii(char c) {
+    return c == '\n' || (c >= 0x20 && c < 0x7f);
+}
+
+// Plain ASCII lines as the document's raw text, line breaks as its block separators; returns
+// the end of what was written.
+QChar* widenPlainAscii(std::string_view lines, QChar* out) {
+    return std::transform(lines.begin(), lines.end(), out, [](char c) {
+        return c == '\n' ? QChar(QChar::ParagraphSeparator) : QChar(static_cast<uchar>(c));
+    });
+}
+
+// A draw's text is plain ASCII, which widens faster than UTF-8 decodes; the buffer is kept
+// from piece to piece, so a large draw touches no fresh memory for it. Returns whether the
+// piece is plain ASCII lines.
+bool readPiece(std::string_view piece, QString& text) {
+    const auto size = static_cast<qsizetype>(piece.size());
+    if (!std::all_of(piece.begin(), piece.end(), isPlainAscii)) {
+        text = QString::fromUtf8(piece.data(), size);
+        return false;
+    }
+    text.resize(size);
+    widenPlainAscii(piece, text.data());
+    return true;
+}
+
+} // namespace
+
 ListSnapshot ResultMemo::snapshot() const {
     const QTextDocument& document = *this->document();
     ListSnapshot list;
@@ -38,18 +69,14 @@ ListSnapshot ResultMemo::snapshot() const {
 
 QString ResultMemo::filledText() const {
     // Copying a long document's text out of it keeps the window from its input for a tenth of
-    // a second; the pieces it was filled with make the same text several times faster. Line
-    // breaks are the document's block separators.
+    // a second; the pieces it was filled with make the same text several times faster.
     qsizetype size = 0;
     for (const std::string& piece : filledPieces_)
         size += static_cast<qsizetype>(piece.size());
     QString text(size, Qt::Uninitialized);
     QChar* out = text.data();
-    for (const std::string& piece : filledPieces_) {
-        out = std::transform(piece.begin(), piece.end(), out, [](char c) {
-            return c == '\n' ? QChar(QChar::ParagraphSeparator) : QChar(static_cast<uchar>(c));
-        });
-    }
+    for (const std::string& piece : filledPieces_)
+        out = widenPlainAscii(piece, out);
     return text;
 }
 
@@ -58,26 +85,6 @@ bool ResultMemo::hasLines() const {
 }
 
 namespace {
-
-// A line of printable ASCII, or a line break: the document keeps such text as it is.
-bool isPlainAscii(char c) {
-    return c == '\n' || (c >= 0x20 && c < 0x7f);
-}
-
-// A draw's text is plain ASCII, which widens faster than UTF-8 decodes; the buffer is kept
-// from piece to piece, so a large draw touches no fresh memory for it. Returns whether the
-// piece is plain ASCII lines.
-bool readPiece(std::string_view piece, QString& text) {
-    const auto size = static_cast<qsizetype>(piece.size());
-    if (!std::all_of(piece.begin(), piece.end(), isPlainAscii)) {
-        text = QString::fromUtf8(piece.data(), size);
-        return false;
-    }
-    text.resize(size);
-    std::transform(piece.begin(), piece.end(), text.data(),
-                   [](char c) { return QChar(static_cast<uchar>(c)); });
-    return true;
-}
 
 // One edit block for the whole append: the box lays out and signals once, not per piece.
 // Filling the empty box is no step to undo (as with setPlainText), and its undo stack would
