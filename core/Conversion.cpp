@@ -4,6 +4,7 @@
 #include "core/Conversion.h"
 
 #include "core/Failure.h"
+#include "core/NumberBoxRange.h"
 #include "core/ParsedInteger.h"
 
 namespace pickora {
@@ -17,6 +18,18 @@ std::int32_t strToInt(std::string_view text) {
     if (!parsed.isValue())
         throw Failure(conversionFailureMessage(text));
     return parsed.value;
+}
+
+std::string boxRangeFailureMessage(std::string_view text) {
+    return "'" + std::string(text) + "' is not a number from " + std::to_string(NumberBoxMin) +
+           " to " + std::to_string(NumberBoxMax);
+}
+
+std::int32_t readNumberBox(std::string_view text) {
+    const std::int32_t value = strToInt(text);
+    if (value < NumberBoxMin || value > NumberBoxMax)
+        throw Failure(boxRangeFailureMessage(text));
+    return value;
 }
 
 } // namespace pickora

@@ -36,14 +36,9 @@ void formatSet(std::string& text, std::int32_t count, const NumberSlots& slots, 
     text += " \n";
 }
 
-void ResultList::appendPieces(const std::function<std::string()>& nextPiece) {
-    for (std::string piece = nextPiece(); !piece.empty(); piece = nextPiece())
-        appendLines(piece);
-}
-
 void ShowNumbers(ResultList& list, std::int32_t count, const NumberSlots& slots, bool vertically) {
     // One buffer for every set of a draw, rather than one allocation each.
-    thread_local std::string text;
+    static std::string text;
     text.clear();
     formatSet(text, count, slots, vertically);
     list.appendLines(text);

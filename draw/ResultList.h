@@ -6,7 +6,6 @@
 #include "draw/Numbers.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +20,6 @@ public:
     virtual void clearLines() = 0;
     // Appends whole lines (each ending in '\n') after the last line, on a line of their own.
     virtual void appendLines(std::string_view lines) = 0;
-    // Appends the lines of every piece nextPiece gives until it gives an empty one, as one
-    // change of the list, as if they were one text. A piece holds whole lines; the list may
-    // keep it.
-    virtual void appendPieces(const std::function<std::string()>& nextPiece);
 };
 
 // Appends one set's lines to text: the numbers of slots 0..count-1 one per line, or on one

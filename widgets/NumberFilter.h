@@ -3,15 +3,13 @@
 
 #pragma once
 
+#include "core/NumberBoxRange.h"
+
 #include <QString>
 
 #include <optional>
 
 namespace pickora {
-
-// The integer range a number box accepts from the keyboard.
-inline constexpr int NumberBoxMin = -32768;
-inline constexpr int NumberBoxMax = 32767;
 
 enum class KeyVerdict {
     Accept,       // let the box insert the character

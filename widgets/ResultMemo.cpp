@@ -9,7 +9,6 @@
 #include <QTextCursor>
 
 #include <algorithm>
-#include <utility>
 
 namespace pickora {
 
@@ -20,8 +19,6 @@ ResultMemo::ResultMemo(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    // Any change to the text, whatever makes it, ends the use of the pieces it was filled with.
-    connect(document(), &QTextDocument::contentsChanged, this, [this] { filledPieces_.clear(); });
 }
 
 namespace {
@@ -31,26 +28,17 @@ bool isPlainAscii(char c) {
     return c == '\n' || (c >= 0x20 && c < 0x7f);
 }
 
-// Plain ASCII lines as the document's raw text, line breaks as its block separators; returns
-// the end of what was written.
-QChar* widenPlainAscii(std::string_view lines, QChar* out) {
-    return std::transform(lines.begin(), lines.end(), out, [](char c) {
+// A draw's text is plain ASCII, which widens straight into the document's raw text (line
+// breaks as its block separators) faster than UTF-8 decodes.
+QString readLines(std::string_view lines) {
+    const auto size = static_cast<qsizetype>(lines.size());
+    if (!std::all_of(lines.begin(), lines.end(), isPlainAscii))
+        return QString::fromUtf8(lines.data(), size);
+    QString text(size, Qt::Uninitialized);
+    std::transform(lines.begin(), lines.end(), text.data(), [](char c) {
         return c == '\n' ? QChar(QChar::ParagraphSeparator) : QChar(static_cast<uchar>(c));
     });
-}
-
-// A draw's text is plain ASCII, which widens faster than UTF-8 decodes; the buffer is kept
-// from piece to piece, so a large draw touches no fresh memory for it. Returns whether the
-// piece is plain ASCII lines.
-bool readPiece(std::string_view piece, QString& text) {
-    const auto size = static_cast<qsizetype>(piece.size());
-    if (!std::all_of(piece.begin(), piece.end(), isPlainAscii)) {
-        text = QString::fromUtf8(piece.data(), size);
-        return false;
-    }
-    text.resize(size);
-    widenPlainAscii(piece, text.data());
-    return true;
+    return text;
 }
 
 } // namespace
@@ -58,26 +46,13 @@ bool readPiece(std::string_view piece, QString& text) {
 ListSnapshot ResultMemo::snapshot() const {
     const QTextDocument& document = *this->document();
     ListSnapshot list;
-    list.text = filledPieces_.empty() ? document.toRawText() : filledText();
+    list.text = document.toRawText();
     list.font = document.defaultFont();
     list.option = document.defaultTextOption();
     // The box lays its text out to the width of its viewport, less the document's margins.
     const int width = lineWrapMode() == WidgetWidth ? viewport()->width() : 0;
     list.lineWidth = width > 0 ? width - 2 * document.documentMargin() : 0;
     return list;
-}
-
-QString ResultMemo::filledText() const {
-    // Copying a long document's text out of it keeps the window from its input for a tenth of
-    // a second; the pieces it was filled with make the same text several times faster.
-    qsizetype size = 0;
-    for (const std::string& piece : filledPieces_)
-        size += static_cast<qsizetype>(piece.size());
-    QString text(size, Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const std::string& piece : filledPieces_)
-        out = widenPlainAscii(piece, out);
-    return text;
 }
 
 bool ResultMemo::hasLines() const {
@@ -117,31 +92,15 @@ private:
 } // namespace
 
 void ResultMemo::appendLines(std::string_view lines) {
-    appendPieces([&lines] { return std::string(std::exchange(lines, {})); });
-}
-
-void ResultMemo::appendPieces(const std::function<std::string()>& nextPiece) {
     QTextDocument& document = *this->document();
     const bool filling = document.isEmpty();
-    std::vector<std::string> kept;
     {
         AppendBlock block(document, !filling);
         QTextCursor& cursor = block.cursor();
         if (!cursor.block().text().isEmpty())
             cursor.insertBlock();
-        QString text;
-        bool keeping = filling;
-        for (std::string piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
-            keeping = readPiece(piece, text) && keeping;
-            cursor.insertText(text);
-            if (keeping)
-                kept.push_back(std::move(piece));
-        }
-        if (!keeping)
-            kept.clear();
+        cursor.insertText(readLines(lines));
     }
-    // Kept once the change is signalled, which drops what was kept before.
-    filledPieces_ = std::move(kept);
     if (filling) {
         document.setModified(false);
         moveCursor(QTextCursor::End);

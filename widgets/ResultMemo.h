@@ -9,9 +9,6 @@
 #include <QPlainTextEdit>
 #include <QStringList>
 
-#include <string>
-#include <vector>
-
 namespace pickora {
 
 // The result list: an editable, word-wrapping text box whose lines, for printing, are its
@@ -29,7 +26,6 @@ public:
     // ResultList: appends whole lines (each ending in '\n') after the last line, on a line
     // of their own; Clear removes all text.
     void appendLines(std::string_view lines) override;
-    void appendPieces(const std::function<std::string()>& nextPiece) override;
     void clearLines() override { clear(); }
 
     // Whether the box can lay out text in a few seconds. Qt lays out a line with no break
@@ -46,13 +42,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
-
-private:
-    QString filledText() const;
-
-    // The pieces of plain ASCII lines the empty list was last filled with, until the next
-    // change of its text.
-    std::vector<std::string> filledPieces_;
 };
 
 } // namespace pickora

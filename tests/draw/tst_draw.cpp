@@ -195,7 +195,7 @@ private slots:
         QVERIFY(list.calls.empty());
     }
 
-    void boxTextThatIsNoIntegerFails_data() {
+    void boxTextThatIsNoBoxIntegerFails_data() {
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QString>("sets");
         QTest::addColumn<QString>("message");
@@ -211,8 +211,30 @@ private slots:
         QTest::newRow("past 32 bits") << "6"
                                       << "4294967296"
                                       << "'4294967296' is not a valid integer value";
+        // Deleting characters leaves integers in a box that its key filter never lets in.
+        QTest::newRow("sets -32768 less its minus sign")
+            << "6"
+            << "32768"
+            << "'32768' is not a number from -32768 to 32767";
+        QTest::newRow("sets 99x999 less its x") << "6"
+                                                << "99999"
+                                                << "'99999' is not a number from -32768 to 32767";
+        QTest::newRow("sets 214748364x7 less its x")
+            << "6"
+            << "2147483647"
+            << "'2147483647' is not a number from -32768 to 32767";
+        QTest::newRow("numbers below the range") << "-32769"
+                                                 << "1"
+                                                 << "'-32769' is not a number from -32768 to 32767";
+        QTest::newRow("numbers above the range") << "99999"
+                                                 << "1"
+                                                 << "'99999' is not a number from -32768 to 32767";
+        QTest::newRow("numbers too many, sets above the range")
+            << "48"
+            << "+40000"
+            << "'+40000' is not a number from -32768 to 32767";
     }
-    void boxTextThatIsNoIntegerFails() {
+    void boxTextThatIsNoBoxIntegerFails() {
         QFETCH(QString, numbers);
         QFETCH(QString, sets);
         QFETCH(QString, message);
@@ -226,30 +248,30 @@ private slots:
             QCOMPARE(QString::fromUtf8(failure.what()), message);
         }
         QCOMPARE(source.draws, 0);
+        QCOMPARE(source.reseeds, 0);
         QVERIFY(list.calls.empty());
     }
 
-    // A large draw reaches the list in pieces, drawn on a thread of their own, as one text:
-    // the same text and last set as smaller draws taking the same numbers one after another.
-    void largeDrawIsTheSameTextInPieces_data() {
+    // A large draw reaches the list as one append of the whole text: the same text and last
+    // set as smaller draws taking the same numbers one after another.
+    void largeDrawIsOneAppend_data() {
         QTest::addColumn<bool>("sorted");
         QTest::addColumn<bool>("vertically");
         QTest::newRow("horizontal, draw order") << false << false;
         QTest::newRow("vertical, sorted") << true << true;
     }
-    void largeDrawIsTheSameTextInPieces() {
+    void largeDrawIsOneAppend() {
         QFETCH(bool, sorted);
         QFETCH(bool, vertically);
         constexpr int Parts = 6;
-        constexpr int SetsPerPart = 1000; // a whole draw of this is one append
+        constexpr int SetsPerPart = 1000;
         NumbersStore store;
         ScriptedSource source;
         RecordingList list;
         QCOMPARE(draw({"48", std::to_string(Parts * SetsPerPart), sorted, true, vertically}, store,
                       source, list),
                  DrawOutcome::Drawn);
-        QCOMPARE(list.calls.front(), std::string("clear"));
-        QVERIFY(list.calls.size() > 2);
+        QCOMPARE(list.calls, (std::vector<std::string>{"clear", "append"}));
 
         NumbersStore storeInParts;
         ScriptedSource sourceInParts; // the same numbers: reseeding a scripted source keeps them
@@ -266,28 +288,28 @@ private slots:
         QVERIFY(store.Numbers == storeInParts.Numbers);
     }
 
-    // A failure on either side of a large draw reaches the press, and neither side is left
-    // waiting for the other.
+    // A failure in the middle of a large draw reaches the press and leaves the list empty, as
+    // the draw empties it before its first set: no part of the draw is shown.
     void failureDuringALargeDrawReachesThePress() {
         {
             NumbersStore store;
             ScriptedSource source;
             source.failAtDraw = 500000;
             RecordingList list;
+            list.text = "typed before the draw\n";
             QVERIFY_THROWS_EXCEPTION(Failure,
                                      draw({"48", "20000", false, false}, store, source, list));
             QCOMPARE(source.draws, 500000);
+            QCOMPARE(list.calls, (std::vector<std::string>{"clear"}));
+            QVERIFY(list.text.empty());
         }
         {
             NumbersStore store;
             ScriptedSource source;
             RecordingList list;
-            list.failAtCall = 2; // the first piece
+            list.failAtCall = 2; // the append
             QVERIFY_THROWS_EXCEPTION(std::bad_alloc,
-                                     draw({"48", "50000", false, false}, store, source, list));
-            // The drawing stopped a few pieces ahead of the list, short of the end: the whole
-            // draw takes at least 48 numbers a set.
-            QVERIFY2(source.draws < 50000 * 48, qPrintable(QString::number(source.draws)));
+                                     draw({"48", "20000", false, false}, store, source, list));
         }
     }
 

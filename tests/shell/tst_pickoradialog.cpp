@@ -454,6 +454,58 @@ private slots:
         QCOMPARE(w.edit("NumberEdit2")->text(), QStringLiteral("1"));
     }
 
+    // Deletions pass a box's filter unjudged, so they can leave an integer in it that the
+    // filter never lets in; Enter in the box then draws from that text. Such a press draws
+    // nothing: the error box names the text and the range, the list is kept, and the focus
+    // goes back to the box with its text.
+    void integersOutsideTheBoxesNeverReachTheDraw_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("steps"); // "type:…", "paste:…" or a key's name
+        QTest::addColumn<QString>("left");      // the box's text at Enter
+        QTest::newRow("Sets Required: minus deleted from -32768")
+            << "NumberEdit2" << QStringList{"type:-32768", "Home", "Delete"} << "32768";
+        QTest::newRow("Sets Required: x taken out of a pasted 99x999")
+            << "NumberEdit2" << QStringList{"paste:99x999", "Left", "Left", "Left", "Backspace"}
+            << "99999";
+        QTest::newRow("Sets Required: x taken out of a pasted 214748364x7")
+            << "NumberEdit2" << QStringList{"paste:214748364x7", "Left", "Backspace"}
+            << "2147483647";
+        QTest::newRow("Numbers Required: minus deleted from -32768")
+            << "NumberEdit1" << QStringList{"type:-32768", "Home", "Delete"} << "32768";
+    }
+    void integersOutsideTheBoxesNeverReachTheDraw() {
+        QFETCH(QString, box);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, left);
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("kept"));
+        const QByteArray name = box.toLatin1();
+        w.focus(name.constData());
+        for (const QString& step : steps) {
+            if (step.startsWith(QLatin1String("type:"))) {
+                Window::type(step.mid(5));
+            } else if (step.startsWith(QLatin1String("paste:"))) {
+                QGuiApplication::clipboard()->setText(step.mid(6));
+                Window::press(Qt::Key_V, Qt::ControlModifier);
+            } else {
+                const QKeySequence key = QKeySequence::fromString(step);
+                QVERIFY2(!key.isEmpty(), qPrintable(step));
+                Window::press(key[0].key());
+            }
+        }
+        QCOMPARE(w.edit(name.constData())->text(), left);
+        ModalWatcher watcher;
+        Window::press(Qt::Key_Return);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
+        QCOMPARE(watcher.seen[0].text,
+                 QStringLiteral("'%1' is not a number from -32768 to 32767.").arg(left));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        QCOMPARE(w.memo()->toPlainText(), QStringLiteral("kept"));
+        QTRY_COMPARE(w.focusName(), box);
+        QCOMPARE(w.edit(name.constData())->text(), left);
+    }
+
     // A screen reader reads the spin control's value and range, and can set the value; the
     // box shows what it set.
     void spinControlsHaveAValue() {

@@ -63,18 +63,13 @@ private slots:
         QCOMPARE(displayLineCount(*w.memo()), lines.size());
     }
 
-    // Pieces go in as one text and one change: filling the empty list leaves nothing to undo
+    // A draw's text goes in as one change: filling the empty list leaves nothing to undo
     // (Ctrl+Z after a draw keeps the draw); appending to typed text is one step to undo.
-    void appendedPiecesAreOneChange() {
+    void appendedLinesAreOneChange() {
         Window w;
         ResultMemo& memo = *w.memo();
-        std::vector<std::string> pieces{"1, 2\n \n", "3, 4\n \n",
-                                        "Gr\xc3\xb6\xc3\x9f"
-                                        "e\n"};
-        const auto give = [&pieces, next = std::size_t{0}]() mutable {
-            return next < pieces.size() ? pieces[next++] : std::string();
-        };
-        memo.appendPieces(give);
+        memo.appendLines("1, 2\n \n3, 4\n \nGr\xc3\xb6\xc3\x9f"
+                         "e\n");
         QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
         QVERIFY(!memo.document()->isUndoAvailable());
         QVERIFY(memo.textCursor().atEnd());
@@ -83,9 +78,7 @@ private slots:
         QCOMPARE(memo.toPlainText(), QStringLiteral("1, 2\n \n3, 4\n \nGröße\n"));
 
         memo.setPlainText(QStringLiteral("typed"));
-        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable {
-            return next < 2 ? pieces[next++] : std::string();
-        });
+        memo.appendLines("1, 2\n \n3, 4\n \n");
         QCOMPARE(memo.toPlainText(), QStringLiteral("typed\n1, 2\n \n3, 4\n \n"));
         memo.undo();
         QCOMPARE(memo.toPlainText(), QStringLiteral("typed"));
@@ -103,10 +96,7 @@ private slots:
         memo.appendLines("1\n");
         check();
         memo.clear();
-        std::vector<std::string> pieces{"5, 19, 23, 31, 40, 47\n \n", "8, 14\n \n"};
-        memo.appendPieces([&pieces, next = std::size_t{0}]() mutable {
-            return next < pieces.size() ? pieces[next++] : std::string();
-        });
+        memo.appendLines("5, 19, 23, 31, 40, 47\n \n8, 14\n \n");
         check();
         QCOMPARE(memo.snapshot().text,
                  QStringLiteral("5, 19, 23, 31, 40, 47\u2029 \u20298, 14\u2029 \u2029"));
