@@ -358,6 +358,27 @@ QString PrintWait(bool ours) {
     return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(longestGap);
 }
 
+// Case: the largest horizontal draw after a print-out against the same draw before any: draw,
+// Clear and draw again, with the list printed to a 600 dpi PDF before the Clear (ours) or not
+// (the floor). A print job must leave the heap as it found it, so the second draws cost the same.
+QString DrawAfterPrint(bool ours) {
+    Window w;
+    w.set(48, LargestSets, false);
+    w.press();
+    if (ours) {
+        QTemporaryDir dir;
+        QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
+        pdf.setResolution(600);
+        const ResultMemo& list = *w.get<ResultMemo>("Memo1");
+        PrintThroughOurJob(pdf, list.snapshot(), list.font());
+    }
+    w.get<QPushButton>("ClearBitBtn")->click();
+    Settle(w.dialog);
+    const long before = RssKb();
+    const double seconds = w.press();
+    return QStringLiteral("%1 %2 %3").arg(seconds).arg(PeakKb()).arg(before);
+}
+
 // The process's size before a draw of the largest list, after it, after printing it to a PDF
 // and after Clear, three rounds.
 QString RoundsOfDrawPrintClear() {
@@ -508,6 +529,19 @@ int RunAll(int rounds) {
                 .arg(Median(floorPeak), 0, 'f', 0)
                 .arg(Median(oursPeak) / Median(floorPeak), 0, 'f', 2));
     }
+    {
+        QList<double> ours, floor;
+        for (int i = 0; i < rounds; ++i) {
+            ours << RunSide({QStringLiteral("drawafterprint"), QStringLiteral("ours")})
+                        .value(0)
+                        .toDouble();
+            floor << RunSide({QStringLiteral("drawafterprint"), QStringLiteral("floor")})
+                         .value(0)
+                         .toDouble();
+        }
+        Row("Go! 48 x 32767 horizontal, after a print", Median(ours), Median(floor),
+            QStringLiteral("1.0x"), QStringLiteral("floor: the same draw before any print"));
+    }
     for (const bool vertically : {true, false}) {
         QList<double> ours, floor, oursKept, floorKept;
         QString lines;
@@ -651,6 +685,8 @@ int main(int argc, char* argv[]) {
     if (what == QLatin1String("draw"))
         result = LargestDraw(args.value(1) == QLatin1String("vertical"),
                              args.value(2) == QLatin1String("ours"));
+    else if (what == QLatin1String("drawafterprint"))
+        result = DrawAfterPrint(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("lineview"))
         result = LineViewCase(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))

@@ -15,24 +15,21 @@ namespace pickora {
 
 namespace {
 
-// Blocks up to this size come from the heap during a job rather than mappings of their own,
-// and this much free memory stays at the heap's top.
-constexpr int JobMmapThreshold = 32 * 1024 * 1024; // the most glibc allows
-constexpr int JobTrimThreshold = 256 * 1024 * 1024;
-// glibc's own starting values, which keep large blocks apart and the heap trimmed.
-constexpr int UsualMmapThreshold = 128 * 1024;
-constexpr int UsualTrimThreshold = 128 * 1024;
+// Just under the largest mapping glibc's self-adjusting threshold follows (32 MiB on 64-bit).
+constexpr std::size_t RaisingBlock = std::size_t{31} * 1024 * 1024;
 
 } // namespace
 
 JobHeap::JobHeap() {
-    mallopt(M_MMAP_THRESHOLD, JobMmapThreshold);
-    mallopt(M_TRIM_THRESHOLD, JobTrimThreshold);
+    // When a mapped block is freed, glibc raises its mapping threshold to the block's size and
+    // keeps twice that free at the heap's top. One large block, never touched, taken and given
+    // back, lets the job's per-page buffers come from the heap again and again. Thresholds a
+    // user set (MALLOC_*, GLIBC_TUNABLES) switch that rule off, and then this changes nothing.
+    void* volatile block = std::malloc(RaisingBlock);
+    std::free(block);
 }
 
 JobHeap::~JobHeap() {
-    mallopt(M_MMAP_THRESHOLD, UsualMmapThreshold);
-    mallopt(M_TRIM_THRESHOLD, UsualTrimThreshold);
     malloc_trim(0);
 }
 

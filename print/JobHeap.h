@@ -5,11 +5,12 @@
 
 namespace pickora {
 
-// While alive, the C library's heap keeps the memory a print job frees, for the job to take
-// again. The PDF writer compresses every page with a fresh compressor and page buffer: with
-// the heap's usual settings each page maps or grows that memory, touches it page by page and
-// hands it back, which took half the time of a long print-out. At the end the heap returns
-// what is free to the system and goes back to settings that keep the program small.
+// Lets a print job's memory be reused from page to page. The PDF writer compresses every page
+// with a fresh compressor and page buffer: when the heap maps that memory or grows and trims
+// for it, each page touches it afresh page by page, which took half the time of a long
+// print-out. At the start the heap's own self-adjusting threshold is raised as any large block
+// freed raises it, never set (a setting would switch the self-adjustment off for the rest of
+// the run and override the user's own); at the end what is free goes back to the system.
 class JobHeap {
 public:
     JobHeap();
