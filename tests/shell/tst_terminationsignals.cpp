@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 
 namespace {
@@ -110,6 +111,39 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Started under nohup, a hang-up must not end the program: a signal ignored at start stays
+    // ignored. The others still end it as a close does.
+    void signalIgnoredAtStartStaysIgnored() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QProcess program;
+        QProcessEnvironment environment = programEnvironment(folder.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
+        program.start(qEnvironmentVariable("PICKORA_PROGRAM"), {});
+        QVERIFY(program.waitForStarted());
+        QTest::qWait(1500); // past start-up, into the event loop
+        ::kill(static_cast<pid_t>(program.processId()), SIGHUP);
+        QVERIFY(!program.waitForFinished(1500));
+        QCOMPARE(program.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    // The handler leaves errno as the interrupted code had it, also when its write fails (a
+    // socket full of signals no event loop has read yet), and never blocks on that socket.
+    void handlerKeepsErrno() {
+        const pickora::TerminationSignals endOnSignals;
+        for (int i = 0; i < 100000; ++i) {
+            errno = EDOM;
+            ::raise(SIGINT);
+            QCOMPARE(errno, EDOM);
+        }
     }
 
     // A session ending while the print file is handed to a scheduler that does not answer:
