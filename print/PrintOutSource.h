@@ -11,8 +11,8 @@ namespace pickora {
 class PrintOutSource {
 public:
     virtual ~PrintOutSource() = default;
-    // What the print-out holds, taken once the job is open, so that what is done to the
-    // list while the job runs does not reach it.
+    // What the print-out holds, asked once the job is open; what is done to the list while
+    // the job runs must not reach it.
     virtual PrintContent content() = 0;
     // Called after each finished page and while the print system is waited for: the
     // program may let its windows take pending input. False abandons the job (the program

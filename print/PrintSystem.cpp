@@ -13,6 +13,7 @@
 #include <cups/cups.h>
 
 #include <cmath>
+#include <memory>
 
 namespace pickora {
 
@@ -25,10 +26,20 @@ std::string reason() {
     return reason && *reason ? reason : "no reason given";
 }
 
+// libcups's own objects, freed however the scope is left.
+struct IppDeleter {
+    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+};
+using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
+struct DestDeleter {
+    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+};
+using Dest = std::unique_ptr<cups_dest_t, DestDeleter>;
+
 } // namespace
 
 struct PrintSystem::Connection {
-    // libcups calls back after each slice of silence; consecutive calls are one silence.
+    // libcups calls back after each slice of silence.
     static constexpr qint64 SliceMs = 100;
 
     http_t* http = nullptr;
@@ -36,21 +47,32 @@ struct PrintSystem::Connection {
     std::function<bool()> whileWaiting;
     bool abandoned = false;
     QElapsedTimer clock;
-    qint64 lastCall = -1;
     qint64 silentSince = 0;
+    time_t lastActivity = 0;
     bool timedOut = false;
 
     ~Connection() {
         if (http)
             httpClose(http);
     }
+    // A request is about to be sent: its silence starts now, whatever the last one waited.
+    void startRequest() {
+        silentSince = clock.elapsed();
+        lastActivity = httpGetActivity(http);
+        timedOut = false;
+    }
     // Each slice of silence from the print system ends here: wait on, letting the program
-    // answer its user, until the silence has lasted the whole answer time.
-    static int keepWaiting(http_t*, void* self) {
+    // answer its user, until the silence has lasted the whole answer time. Anything read or
+    // written on the connection since the last call (libcups marks it, to the second) ends
+    // the silence: a request made of several answers waits for each.
+    static int keepWaiting(http_t* http, void* self) {
         auto& connection = *static_cast<Connection*>(self);
         const qint64 now = connection.clock.elapsed();
-        if (connection.lastCall < 0 || now - connection.lastCall > 2 * SliceMs)
+        const time_t activity = httpGetActivity(http);
+        if (activity != connection.lastActivity) {
+            connection.lastActivity = activity;
             connection.silentSince = now - SliceMs;
+        }
         if (now - connection.silentSince >= connection.answerMs) {
             connection.timedOut = true;
             return 0;
@@ -59,7 +81,6 @@ struct PrintSystem::Connection {
             connection.abandoned = true;
             return 0;
         }
-        connection.lastCall = connection.clock.elapsed();
         return 1;
     }
     // Throws when the last request failed because the print system did not answer, or the
@@ -69,6 +90,44 @@ struct PrintSystem::Connection {
             throw Failure("The print-out was abandoned");
         if (timedOut)
             throw Failure(NoAnswer);
+    }
+    // Sends a request's header and its IPP part; a document of documentLength bytes may
+    // follow. libcups's own cupsSendRequest waits up to a second for the scheduler's
+    // "100 Continue" and up to 30 s to connect again, deaf to the window all the while: here
+    // no "100 Continue" is asked for, so every wait is one with the window answering, and a
+    // connection the scheduler closed is opened again within the answer time.
+    bool sendRequest(ipp_t* request, const char* resource, size_t documentLength) {
+        startRequest();
+        const char* connectionField = httpGetField(http, HTTP_FIELD_CONNECTION);
+        if (httpGetState(http) != HTTP_STATE_WAITING ||
+            (connectionField && qstricmp(connectionField, "close") == 0)) {
+            httpClearFields(http);
+            if (httpReconnect2(http, static_cast<int>(answerMs), nullptr) != 0)
+                return false;
+        }
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            httpClearFields(http);
+            httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+            httpSetLength(http, ippLength(request) + documentLength);
+            if (httpPost(http, resource) == 0)
+                break;
+            // The scheduler closed the connection after its last answer.
+            if (attempt == 1 || httpReconnect2(http, static_cast<int>(answerMs), nullptr) != 0)
+                return false;
+        }
+        ippSetState(request, IPP_STATE_IDLE);
+        for (ipp_state_t state = ippWrite(http, request); state != IPP_STATE_DATA;
+             state = ippWrite(http, request)) {
+            if (state == IPP_STATE_ERROR)
+                return false;
+        }
+        return true;
+    }
+    // Sends a request without a document and reads its answer.
+    Ipp doRequest(ipp_t* request, const char* resource) {
+        if (!sendRequest(request, resource, 0))
+            return nullptr;
+        return Ipp(cupsGetResponse(http, resource));
     }
 };
 
@@ -88,44 +147,43 @@ PrintSystem::PrintSystem(double answerSeconds, std::function<bool()> whileWaitin
 PrintSystem::~PrintSystem() = default;
 
 std::optional<QString> PrintSystem::defaultPrinter() {
-    cups_dest_t* dest = cupsGetNamedDest(connection_->http, nullptr, nullptr);
+    // libcups finds the user's own default (lpoptions, LPDEST, PRINTER) before the system's.
+    connection_->startRequest();
+    const Dest dest(cupsGetNamedDest(connection_->http, nullptr, nullptr));
     connection_->checkAnswered();
     if (!dest)
         return std::nullopt;
-    const QString name = QString::fromUtf8(dest->name);
-    cupsFreeDests(1, dest);
-    return name;
+    return QString::fromUtf8(dest->name);
 }
 
 PrinterSettings PrintSystem::settings(const QString& printer) {
     // One request on this connection: cupsGetNamedDest and cupsCopyDestInfo would open
     // connections of their own, which wait for a minute.
     const QByteArray name = printer.toUtf8();
-    ipp_t* response = nullptr;
+    Ipp response;
     for (const char* kind : {"printers", "classes"}) {
         char uri[HTTP_MAX_URI];
         httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
                          ippPort(), "/%s/%s", kind, name.constData());
-        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        const Ipp request(ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES));
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
         static const char* const wanted[] = {"media-col-default", "printer-resolution-default"};
-        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+        ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
                       nullptr, wanted);
-        response = cupsDoRequest(connection_->http, request, "/");
+        response = connection_->doRequest(request.get(), "/");
         connection_->checkAnswered();
         if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
             printerKind_ = kind;
             break;
         }
-        ippDelete(response);
-        response = nullptr;
+        response.reset();
     }
     if (!response)
         throw Failure("The printer " + printer.toStdString() + " is no longer there: " + reason());
 
     PrinterSettings settings;
     if (ipp_t* media = ippGetCollection(
-            ippFindAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0)) {
+            ippFindAttribute(response.get(), "media-col-default", IPP_TAG_BEGIN_COLLECTION), 0)) {
         const auto value = [media](const char* name) {
             return ippGetInteger(ippFindAttribute(media, name, IPP_TAG_INTEGER), 0);
         };
@@ -145,14 +203,13 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
         }
     }
     if (ipp_attribute_t* attribute =
-            ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION)) {
+            ippFindAttribute(response.get(), "printer-resolution-default", IPP_TAG_RESOLUTION)) {
         ipp_res_t units = IPP_RES_PER_INCH;
         int vertical = 0;
         const int horizontal = ippGetResolution(attribute, 0, &vertical, &units);
         settings.resolution =
             units == IPP_RES_PER_CM ? static_cast<int>(std::lround(horizontal * 2.54)) : horizontal;
     }
-    ippDelete(response);
     return settings;
 }
 
@@ -169,28 +226,27 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
                      "%s", resource.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+    const Ipp request(ippNewRequest(IPP_OP_PRINT_JOB));
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                  CUPS_FORMAT_PDF);
-    // The length is the whole body's: the request, then the document.
-    http_status_t status = cupsSendRequest(connection_->http, request, resource.constData(),
-                                           ippLength(request) + static_cast<size_t>(file.size()));
+    bool sent = connection_->sendRequest(request.get(), resource.constData(),
+                                         static_cast<size_t>(file.size()));
     QByteArray chunk(qsizetype{64} * 1024, Qt::Uninitialized);
-    for (qint64 read = 0;
-         status == HTTP_STATUS_CONTINUE && (read = file.read(chunk.data(), chunk.size())) > 0;)
-        status =
-            cupsWriteRequestData(connection_->http, chunk.constData(), static_cast<size_t>(read));
-    const bool whole = status == HTTP_STATUS_CONTINUE && file.atEnd();
-    ipp_t* response = whole ? cupsGetResponse(connection_->http, resource.constData()) : nullptr;
-    ippDelete(request);
+    for (qint64 read = 0; sent && (read = file.read(chunk.data(), chunk.size())) > 0;)
+        sent = httpWrite2(connection_->http, chunk.constData(), static_cast<size_t>(read)) == read;
+    const bool whole = sent && file.atEnd();
+    // The answer's silence starts once the whole document is there.
+    if (whole)
+        connection_->startRequest();
+    const Ipp response(whole ? cupsGetResponse(connection_->http, resource.constData()) : nullptr);
     const int job =
-        response ? ippGetInteger(ippFindAttribute(response, "job-id", IPP_TAG_INTEGER), 0) : 0;
+        response ? ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0)
+                 : 0;
     const bool taken = response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && job > 0;
-    ippDelete(response);
     connection_->checkAnswered();
     if (!taken)
         throw Failure("The printer " + printer.toStdString() +

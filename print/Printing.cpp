@@ -133,7 +133,7 @@ QString Printing::findPrinter(PrintSystem* system) {
     return name;
 }
 
-void Printing::print(const QFont& font, const QColor& colour, PrintOutSource& source) {
+void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
     if (busy_)
         throw Failure("Printing in progress");
     const QScopedValueRollback busy(busy_, true);

@@ -24,7 +24,8 @@ public:
     // (asked once the job is open), closes the job and hands it to the print system. Throws
     // Failure when any step fails; a job that fails is abandoned, never left open. The
     // source hears of each finished page.
-    void print(const QFont& font, const QColor& colour, PrintOutSource& source);
+    // The font and colour are copied: the window's own may change while the job waits.
+    void print(QFont font, QColor colour, PrintOutSource& source);
 
     bool busy() const { return busy_; }
     // The printer found for this run, if any.

@@ -14,11 +14,14 @@
 
 namespace pickora {
 
+ListPrintOut::ListPrintOut(const ResultMemo& list)
+    : list_(list.snapshot()) {}
+
 PrintContent ListPrintOut::content() {
     const QLocale locale = QLocale::system();
     const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString time = locale.toString(QTime::currentTime(), QLocale::LongFormat);
-    return {headerLines(date, time), list_.snapshot()};
+    return {headerLines(date, time), list_};
 }
 
 bool ListPrintOut::keepAnswering() {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "print/ListSnapshot.h"
 #include "print/PrintOutSource.h"
 
 namespace pickora {
@@ -10,19 +11,19 @@ namespace pickora {
 class ResultMemo;
 
 // The print-out of the result list: the header dated when the job opens (the date read
-// before the time, in the user's short date and long time formats) and the list as it is
-// then. Between pages and while the print system is waited for the windows take their pending
+// before the time, in the user's short date and long time formats) and the list as it was
+// when Print was pressed: what the window does while the printer is looked up does not reach
+// it. Between pages and while the print system is waited for the windows take their pending
 // input, so the window stays answering.
 class ListPrintOut final : public PrintOutSource {
 public:
-    explicit ListPrintOut(const ResultMemo& list)
-        : list_(list) {}
+    explicit ListPrintOut(const ResultMemo& list);
 
     PrintContent content() override;
     bool keepAnswering() override;
 
 private:
-    const ResultMemo& list_;
+    ListSnapshot list_;
 };
 
 } // namespace pickora

@@ -6,7 +6,9 @@
 #include "core/Failure.h"
 #include "print/Printing.h"
 #include "tests/common/FixedPrintOut.h"
+#include "tests/common/SlowScheduler.h"
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -16,6 +18,31 @@
 
 using namespace pickora;
 using namespace printfixture;
+
+namespace {
+
+// A print-out that lets the program answer its user while the job waits, as the window does,
+// and measures the longest the program went without answering.
+class AnsweringPrintOut final : public PrintOutSource {
+public:
+    explicit AnsweringPrintOut(PrintContent content)
+        : content_(std::move(content)) {
+        sinceAnswer_.start();
+    }
+    PrintContent content() override { return content_; }
+    bool keepAnswering() override {
+        longestDeaf = std::max(longestDeaf, sinceAnswer_.restart());
+        QCoreApplication::processEvents();
+        return true;
+    }
+    qint64 longestDeaf = 0; // ms
+
+private:
+    PrintContent content_;
+    QElapsedTimer sinceAnswer_;
+};
+
+} // namespace
 
 class TestPrinting : public QObject {
     Q_OBJECT
@@ -48,6 +75,38 @@ private slots:
         // Each cut line but the last is as full as the page allows.
         const double first = lines[0].right - lines[0].left;
         QVERIFY(first > 400.0);
+    }
+
+    // A scheduler that takes 3 s over every answer (busy, or far away) is waited for: each
+    // request's silence starts when it is sent, so a job whose answers together take far longer
+    // than the 5 s answer time goes through whole, and the program keeps answering meanwhile.
+    void slowButSureSchedulerTakesTheJob() {
+        const SlowScheduler slow;
+        QVERIFY(slow.ready());
+        AnsweringPrintOut printOut(
+            PrintContent{{QString(), QStringLiteral("Printed: slowly")},
+                         {QStringLiteral("5, 19, 23, 31, 40, 47") + QChar::ParagraphSeparator +
+                              QStringLiteral("end"),
+                          {},
+                          {},
+                          0}});
+        QElapsedTimer took;
+        took.start();
+        try {
+            Printing().print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, printOut);
+        } catch (const Failure& failure) {
+            QFAIL(failure.what());
+        }
+        qInfo("handed over in %lld ms; the longest the program did not answer: %lld ms",
+              took.elapsed(), printOut.longestDeaf);
+        QVERIFY(took.elapsed() > 6000); // more than one answer time in all
+        // libcups's look-up of the default printer waits up to a second for the scheduler's
+        // "100 Continue" without calling back; every other wait calls back.
+        QVERIFY(printOut.longestDeaf < 1500);
+        QVERIFY(WaitForOutput());
+        QCOMPARE(Texts(ReadPdf()),
+                 (QStringList{QStringLiteral("Printed: slowly"),
+                              QStringLiteral("5, 19, 23, 31, 40, 47"), QStringLiteral("end")}));
     }
 
     // A print file that cannot be written whole (a full disk, here a file size limit) is

@@ -14,6 +14,7 @@
 #include "tests/common/DisplayLines.h"
 #include "tests/common/FakePageSurface.h"
 #include "tests/common/PickoraDialogProbe.h"
+#include "tests/common/SlowScheduler.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -444,6 +445,35 @@ private slots:
         QVERIFY(WaitForOutput());
         QStringList texts = Texts(ReadPdf());
         QCOMPARE(texts.mid(2), Printable(listed));
+    }
+
+    // The print-out is the list as it was when Print was pressed: a Clear while the printer is
+    // still being looked up (a scheduler slow to answer) empties the window's list, not the
+    // print-out, and the print-out is not confirmed without its lines.
+    void clearWhileThePrinterIsLookedUp() {
+        const SlowScheduler slow;
+        QVERIFY(slow.ready());
+        Window w;
+        w.memo()->setPlainText(Numbered(5));
+        const QStringList listed = displayLines(*w.memo());
+        ModalWatcher watcher;
+        bool cleared = false;
+        QTimer user;
+        connect(&user, &QTimer::timeout, [&] {
+            if (cleared || !PickoraDialogProbe::printing(w.dialog).busy())
+                return;
+            QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
+            cleared = true;
+        });
+        user.start(0);
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        user.stop();
+        QVERIFY(cleared);
+        QVERIFY(w.memo()->toPlainText().isEmpty());
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
+        QVERIFY(WaitForOutput());
+        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(listed));
     }
 
 private:
