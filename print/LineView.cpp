@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace pickora {
 
@@ -22,11 +23,60 @@ qreal availableWidth(const ListSnapshot& list) {
 } // namespace
 
 LineView::LineView(const ListSnapshot& list)
+    : LineView(list, SetLineBreaker(list.font, list.option, list.lineWidth)) {}
+
+LineView::LineView(const ListSnapshot& list, SetLineBreaker setLines)
     : list_(list)
     , lineWidth_(availableWidth(list))
     , widest_(widestPlainLatinAdvance(QFontMetricsF(list.font)))
     , mostOverhang_(-std::min(QFontMetricsF(list.font).minRightBearing(), qreal(0)))
-    , setLines_(list.font, list.option, list.lineWidth) {}
+    , setLines_(std::move(setLines))
+    , useSetLines_(true) {
+    useSetLines_ = setLinesAgreeOnASample();
+}
+
+bool LineView::setLinesAgreeOnASample() const {
+    // A font may shape its digits or comma in context, or reach further past a glyph's advance
+    // than it reports; the breaker's own check, one line at one width, would not notice. A few
+    // dozen of the list's wrapped lines, spread over it, cost a millisecond or two to lay out.
+    constexpr qsizetype Samples = 48;
+    const QStringView all(list_.text);
+    qsizetype checkedUpTo = -1;
+    std::vector<qsizetype> starts;
+    for (qsizetype k = 0; k < Samples && !all.isEmpty(); ++k) {
+        const qsizetype at = all.size() * k / Samples;
+        const qsizetype start =
+            at == 0 ? 0 : all.lastIndexOf(QChar::ParagraphSeparator, at - 1) + 1;
+        if (start <= checkedUpTo)
+            continue;
+        qsizetype end = all.indexOf(QChar::ParagraphSeparator, start);
+        if (end < 0)
+            end = all.size();
+        checkedUpTo = end;
+        const QStringView block = all.sliced(start, end - start);
+        starts.clear();
+        if (fitsOnOneLine(block) || !setLines_.breakLine(block, starts))
+            continue;
+        if (starts != laidOutStarts(block))
+            return false;
+    }
+    return true;
+}
+
+std::vector<qsizetype> LineView::laidOutStarts(QStringView block) const {
+    QTextLayout layout(block.toString(), list_.font);
+    layout.setTextOption(list_.option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth_);
+    }
+    layout.endLayout();
+    std::vector<qsizetype> starts;
+    for (int i = 1; i < layout.lineCount(); ++i)
+        starts.push_back(layout.lineAt(i).textStart());
+    return starts;
+}
 
 bool LineView::fitsOnOneLine(QStringView block) const {
     if (block.isEmpty())
@@ -40,7 +90,7 @@ bool LineView::fitsOnOneLine(QStringView block) const {
 void LineView::visitWrappedBlock(QStringView block,
                                  const std::function<void(QStringView)>& visit) const {
     starts_.clear();
-    if (setLines_.breakLine(block, starts_)) {
+    if (useSetLines_ && setLines_.breakLine(block, starts_)) {
         qsizetype start = 0;
         for (const qsizetype next : starts_) {
             visit(block.sliced(start, next - start));

@@ -21,6 +21,9 @@ namespace pickora {
 class LineView {
 public:
     explicit LineView(const ListSnapshot& list);
+    // With a set-line breaker of the caller's; it is used only if it breaks a sample of the
+    // list's own lines as the layout does.
+    LineView(const ListSnapshot& list, SetLineBreaker setLines);
 
     // Calls visit(line) for every display line, in order.
     template <class Visit> void forEachLine(Visit&& visit) const;
@@ -29,12 +32,17 @@ private:
     // Whether a block is certainly one display line without laying it out.
     bool fitsOnOneLine(QStringView block) const;
     void visitWrappedBlock(QStringView block, const std::function<void(QStringView)>& visit) const;
+    // Where the layout starts each display line after the first.
+    std::vector<qsizetype> laidOutStarts(QStringView block) const;
+    // Whether the breaker gives the layout's lines for blocks spread over the whole list.
+    bool setLinesAgreeOnASample() const;
 
     const ListSnapshot& list_;
     qreal lineWidth_;
     qreal widest_;       // the widest advance of a plain Latin-1 character
     qreal mostOverhang_; // the most a glyph reaches past its advance
     SetLineBreaker setLines_;
+    bool useSetLines_;
     mutable std::vector<qsizetype> starts_; // kept from block to block
 };
 

@@ -60,6 +60,33 @@ QString SetLine(QRandomGenerator& random, int most) {
 class TestSetLineBreaker : public QObject {
     Q_OBJECT
 private slots:
+    // A breaker that breaks the list's own lines otherwise than the layout (here one made for a
+    // wider list) is found out on a sample of the list and left unused: the lines printed are
+    // the layout's.
+    void breakerThatDisagreesOnTheListIsNotUsed() {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8);
+        constexpr qreal Width = 100;
+        const SetLineBreaker wider(font, boxOption(), Width + 30);
+        QRandomGenerator random(7);
+        ListSnapshot list{QString(), font, boxOption(), Width};
+        QStringList expected;
+        bool breaksOtherwise = false;
+        for (int i = 0; i < 200; ++i) {
+            const QString line = SetLine(random, 48);
+            list.text += line + QChar(QChar::ParagraphSeparator);
+            const QStringList laidOut = LaidOut(line, font, Width);
+            expected += laidOut;
+            std::vector<qsizetype> starts;
+            if (wider.breakLine(line, starts) && starts.size() + 1 != std::size_t(laidOut.size()))
+                breaksOtherwise = true;
+        }
+        QVERIFY(breaksOtherwise);
+        QStringList lines;
+        LineView(list, wider).forEachLine([&lines](QStringView line) { lines << line.toString(); });
+        QCOMPARE(lines, expected);
+    }
+
     // Drawn set lines broken from the font's advances, against the layout, across fonts
     // (kerned digits among them) and widths from a number per line to a whole set.
     void breaksSetLinesAsTheLayout_data() {
