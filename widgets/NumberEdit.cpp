@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QValidator>
@@ -111,9 +112,38 @@ void NumberEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (event->reason() != Qt::PopupFocusReason)
         selectAll();
+    // The focus comes before the click that gave it, which would place the caret.
+    focusingClick_ = event->reason() == Qt::MouseFocusReason;
+}
+
+void NumberEdit::mousePressEvent(QMouseEvent* event) {
+    if (focusingClick_ && event->button() == Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    focusingClick_ = false;
+    QLineEdit::mousePressEvent(event);
+}
+
+void NumberEdit::mouseMoveEvent(QMouseEvent* event) {
+    if (focusingClick_) {
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseMoveEvent(event);
+}
+
+void NumberEdit::mouseReleaseEvent(QMouseEvent* event) {
+    if (focusingClick_) {
+        focusingClick_ = false;
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* event) {
+    focusingClick_ = false;
     // A context menu or another window taking the focus does not leave the box.
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
         rereadPending_ = true;

@@ -11,6 +11,8 @@ namespace pickora {
 // text is selected on focus, and leaving the box reads its value back from the text.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
+    // A property, so that a form sets it as Designer writes it (a property of its own).
+    Q_PROPERTY(int value READ value WRITE setValue)
 public:
     explicit NumberEdit(QWidget* parent = nullptr);
 
@@ -26,6 +28,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     friend class NumberEditValidator;
@@ -35,6 +40,9 @@ private:
     // The focus went to another window: the box is left only once its own window's focus
     // goes to another control.
     bool rereadPending_ = false;
+    // The box took the focus from a click: the whole text stays selected until the button is
+    // released, rather than the click placing the caret.
+    bool focusingClick_ = false;
     int value_ = 0;
     QString acceptedText_; // the text as it last passed the box's rules
 };

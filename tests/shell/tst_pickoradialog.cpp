@@ -162,6 +162,46 @@ private slots:
         }
     }
 
+    // The whole place the form gives a check box or radio button is that control: a click
+    // anywhere in it, its far corner past the caption included, checks it and gives it the
+    // focus, so the focus never rests on an option the click left unchecked.
+    void optionTakesAClickAnywhereInItsPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Display Sorted") << "DisplaySortedCheckBox";
+        QTest::newRow("Descending Order") << "DescendingOrderRadioButton";
+        QTest::newRow("Display Vertically") << "DisplayVerticallyRadioButton";
+    }
+    void optionTakesAClickAnywhereInItsPlace() {
+        QFETCH(QString, name);
+        Window w;
+        if (name == QLatin1String("DescendingOrderRadioButton"))
+            w.get<QCheckBox>("DisplaySortedCheckBox")->setChecked(true);
+        auto* option = w.get<QAbstractButton>(name.toLatin1().constData());
+        QVERIFY(!option->isChecked());
+        const QPoint farCorner(option->width() - 2, option->height() - 2);
+        QTest::mouseClick(option, Qt::LeftButton, Qt::NoModifier, farCorner);
+        QVERIFY(option->isChecked());
+        QCOMPARE(w.focusName(), name);
+    }
+
+    // A number box given the focus by a click selects its whole text, as Tab does: typing
+    // replaces it. A click into the box that has the focus places the caret as usual.
+    void clickIntoANumberBoxSelectsItsText() {
+        Window w;
+        NumberEdit* sets = w.edit("NumberEdit2");
+        QCOMPARE(sets->text(), QStringLiteral("1"));
+        const QPoint inside(sets->width() - 4, sets->height() / 2);
+        QTest::mouseClick(sets, Qt::LeftButton, Qt::NoModifier, inside);
+        QCOMPARE(w.focusName(), QStringLiteral("NumberEdit2"));
+        QCOMPARE(sets->selectedText(), QStringLiteral("1"));
+        Window::type(QStringLiteral("3"));
+        QCOMPARE(sets->text(), QStringLiteral("3"));
+        QTest::mouseClick(sets, Qt::LeftButton, Qt::NoModifier, inside);
+        QVERIFY(!sets->hasSelectedText());
+        Window::type(QStringLiteral("2"));
+        QCOMPARE(sets->text(), QStringLiteral("32"));
+    }
+
     void glyphsShowTheHalfThatFitsTheState_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("size");
