@@ -12,11 +12,12 @@
 namespace pickora {
 
 // A printable Latin-1 character: a font covering Latin-1 draws it as one glyph of its own
-// (no fallback font, no joining), and it never breaks a line by itself. Text of such
-// characters can be bounded by its length times the widest of them, without shaping it.
+// (no fallback font, no joining). Text of such characters can be bounded by its length times
+// the widest of them, without shaping it. The soft hyphen (U+00AD) is left out: it is drawn
+// only where a line breaks at it, so the layout must see it.
 inline bool isPlainLatin(QChar c) {
     const char16_t u = c.unicode();
-    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+    return (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff && u != 0xad);
 }
 
 inline bool isPlainLatin(QStringView text) {
