@@ -51,7 +51,7 @@ namespace {
 
 constexpr int LargestSets = 32767;
 
-long StatusKb(const char* field) {
+long statusKb(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -61,27 +61,27 @@ long StatusKb(const char* field) {
     }
     return 0;
 }
-long RssKb() {
-    return StatusKb("VmRSS:");
+long rssKb() {
+    return statusKb("VmRSS:");
 }
-long PeakKb() {
-    return StatusKb("VmHWM:");
+long peakKb() {
+    return statusKb("VmHWM:");
 }
 
-void Show(QWidget& widget) {
+void showAndWait(QWidget& widget) {
     widget.show();
     if (!QTest::qWaitForWindowExposed(&widget))
         qFatal("the window was not shown");
 }
 
 // Until every pending event is handled and the widget has painted.
-void Settle(QWidget& widget) {
+void settle(QWidget& widget) {
     widget.repaint();
     QCoreApplication::processEvents();
 }
 
 // The text a draw of the largest list writes, with numbers from a fixed seed.
-QString LargestListText(bool vertically) {
+QString largestListText(bool vertically) {
     std::mt19937 engine(2026);
     std::string text;
     NumberSlots numbers{};
@@ -96,7 +96,7 @@ QString LargestListText(bool vertically) {
 
 struct Window {
     TPickoraDialog dialog;
-    Window() { Show(dialog); }
+    Window() { showAndWait(dialog); }
     template <class T = QWidget> T* get(const char* name) {
         return dialog.findChild<T*>(QLatin1String(name));
     }
@@ -112,7 +112,7 @@ struct Window {
         QElapsedTimer timer;
         timer.start();
         get<QPushButton>("GoBitBtn")->click();
-        Settle(dialog);
+        settle(dialog);
         return timer.nsecsElapsed() / 1e9;
     }
 };
@@ -121,7 +121,7 @@ struct Window {
 // answered at once). Ours pastes one line of 2,000,000 digits, which the list refuses rather
 // than lay out for half an hour; the floor pastes as many characters of ordinary set lines,
 // which go in.
-QString Paste(bool ours) {
+QString pasteCase(bool ours) {
     Window w;
     auto* memo = w.get<ResultMemo>("Memo1");
     memo->setFocus();
@@ -143,7 +143,7 @@ QString Paste(bool ours) {
     QElapsedTimer timer;
     timer.start();
     QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
-    Settle(w.dialog);
+    settle(w.dialog);
     const double seconds = timer.nsecsElapsed() / 1e9;
     return QStringLiteral("%1 %2").arg(seconds).arg(memo->toPlainText().size());
 }
@@ -156,13 +156,13 @@ struct BareList {
         edit.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit.resize(105, 145);
-        Show(edit);
+        showAndWait(edit);
     }
 };
 
 // Our print path onto a paged device: the header, then the list's display lines as they are
 // laid out, handing the window its input between pages. Returns the pages.
-int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
+int printThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
     const JobHeap heap;
     QPainter painter(&device);
     painter.setFont(QFont(font, &device));
@@ -179,7 +179,7 @@ int PrintThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, cons
 
 // A print floor: lines drawn with plain drawText at a fixed step down 600 dpi pages, and,
 // when asked, the window's input taken between pages as ours takes it. Returns the pages.
-int DrawPlainLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font,
+int drawPlainLines(QPagedPaintDevice& device, const QStringList& lines, const QFont& font,
                    bool answerBetweenPages) {
     QPainter painter(&device);
     painter.setFont(QFont(font, &device));
@@ -202,51 +202,51 @@ int DrawPlainLines(QPagedPaintDevice& device, const QStringList& lines, const QF
 }
 
 // Case 2: Go! for the largest list, against one setPlainText of the same text.
-QString LargestDraw(bool vertically, bool ours) {
+QString largestDrawCase(bool vertically, bool ours) {
     double seconds = 0;
     long before = 0;
     if (ours) {
         Window w;
         w.set(48, LargestSets, vertically);
-        before = RssKb();
+        before = rssKb();
         seconds = w.press();
     } else {
         BareList list;
-        const QString text = LargestListText(vertically);
-        before = RssKb();
+        const QString text = largestListText(vertically);
+        before = rssKb();
         QElapsedTimer timer;
         timer.start();
         list.edit.setPlainText(text);
-        Settle(list.edit);
+        settle(list.edit);
         seconds = timer.nsecsElapsed() / 1e9;
     }
-    return QStringLiteral("%1 %2 %3").arg(seconds).arg(PeakKb()).arg(before);
+    return QStringLiteral("%1 %2 %3").arg(seconds).arg(peakKb()).arg(before);
 }
 
 // The result list at its designed size, shown, holding the largest list.
-std::unique_ptr<ResultMemo> ShownLargestList(bool vertically) {
+std::unique_ptr<ResultMemo> shownLargestList(bool vertically) {
     auto memo = std::make_unique<ResultMemo>();
     memo->resize(105, 145);
-    Show(*memo);
-    memo->setPlainText(LargestListText(vertically));
-    Settle(*memo);
+    showAndWait(*memo);
+    memo->setPlainText(largestListText(vertically));
+    settle(*memo);
     return memo;
 }
 
 // Case 3: the line view of a list, against the box laying out every block.
-QString LineViewCase(bool vertically) {
-    const auto shown = ShownLargestList(vertically);
+QString lineViewCase(bool vertically) {
+    const auto shown = shownLargestList(vertically);
     ResultMemo& memo = *shown;
-    const long start = RssKb();
+    const long start = rssKb();
     QElapsedTimer timer;
     timer.start();
     qsizetype lines = 0;
     const ListSnapshot snapshot = memo.snapshot();
     LineView(snapshot).forEachLine([&lines](QStringView) { ++lines; });
     const double ours = timer.nsecsElapsed() / 1e9;
-    const long oursKept = RssKb() - start;
+    const long oursKept = rssKb() - start;
 
-    const long floorStart = RssKb();
+    const long floorStart = rssKb();
     timer.restart();
     qsizetype floorLines = 0;
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(memo.document()->documentLayout());
@@ -257,7 +257,7 @@ QString LineViewCase(bool vertically) {
     if (memo.document()->lastBlock().text().isEmpty())
         --floorLines; // the empty line after the last line break is not counted
     const double floor = timer.nsecsElapsed() / 1e9;
-    const long floorKept = RssKb() - floorStart;
+    const long floorKept = rssKb() - floorStart;
     return QStringLiteral("%1 %2 %3 %4 %5 %6")
         .arg(ours)
         .arg(floor)
@@ -269,11 +269,11 @@ QString LineViewCase(bool vertically) {
 
 // Case 4: the print-out of the largest vertical list into a 600 dpi PDF printer, through our
 // job (line view, layout rules, printer surface), against plain drawText at a fixed step.
-QString PrintOut(bool ours) {
+QString printOutCase(bool ours) {
     QTemporaryDir dir;
-    const auto shown = ShownLargestList(true);
+    const auto shown = shownLargestList(true);
     const ResultMemo& memo = *shown;
-    const long before = RssKb();
+    const long before = rssKb();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
@@ -282,14 +282,14 @@ QString PrintOut(bool ours) {
     timer.start();
     int pages = 1;
     if (ours) {
-        pages = PrintThroughOurJob(printer, memo.snapshot(), memo.font());
+        pages = printThroughOurJob(printer, memo.snapshot(), memo.font());
     } else {
         const JobHeap heap; // as ours: the floor does no work ours avoids
         pages =
-            DrawPlainLines(printer, memo.toPlainText().split(QLatin1Char('\n')), memo.font(), true);
+            drawPlainLines(printer, memo.toPlainText().split(QLatin1Char('\n')), memo.font(), true);
     }
     const double seconds = timer.nsecsElapsed() / 1e9;
-    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(pages);
+    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(peakKb()).arg(before).arg(pages);
 }
 
 // Case: the print-out as the user waits for it, on a real X server with a window manager and
@@ -298,7 +298,7 @@ QString PrintOut(bool ours) {
 // window holding the largest vertical list; also the longest the window went without
 // handling its events meanwhile. The floor: the same number of lines of the same kind drawn
 // with plain drawText into a 600 dpi PDF, handed to the same queue with lp.
-QString PrintWait(bool ours) {
+QString printWaitCase(bool ours) {
     QElapsedTimer timer;
     double seconds = 0;
     double longestGap = 0;
@@ -310,7 +310,7 @@ QString PrintWait(bool ours) {
         w.dialog.activateWindow();
         if (!QTest::qWaitForWindowActive(&w.dialog))
             qFatal("the window did not get the keyboard");
-        before = RssKb();
+        before = rssKb();
         QElapsedTimer sinceTick;
         QTimer tick;
         QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -338,16 +338,16 @@ QString PrintWait(bool ours) {
         while (!confirmed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     } else {
-        const QStringList lines = LargestListText(true).split(QLatin1Char('\n'));
+        const QStringList lines = largestListText(true).split(QLatin1Char('\n'));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("floor.pdf"));
-        before = RssKb();
+        before = rssKb();
         timer.start();
         {
             const JobHeap heap; // as ours: the floor does no work ours avoids
             QPdfWriter pdf(file);
             pdf.setResolution(600);
-            DrawPlainLines(pdf, lines, programFont(), false);
+            drawPlainLines(pdf, lines, programFont(), false);
         }
         QProcess lp;
         lp.start(QStringLiteral("lp"), {QStringLiteral("-s"), file});
@@ -355,13 +355,13 @@ QString PrintWait(bool ours) {
             qFatal("lp failed: %s", lp.readAllStandardError().constData());
         seconds = timer.nsecsElapsed() / 1e9;
     }
-    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(PeakKb()).arg(before).arg(longestGap);
+    return QStringLiteral("%1 %2 %3 %4").arg(seconds).arg(peakKb()).arg(before).arg(longestGap);
 }
 
 // Case: the largest horizontal draw after a print-out against the same draw before any: draw,
 // Clear and draw again, with the list printed to a 600 dpi PDF before the Clear (ours) or not
 // (the floor). A print job must leave the heap as it found it, so the second draws cost the same.
-QString DrawAfterPrint(bool ours) {
+QString drawAfterPrintCase(bool ours) {
     Window w;
     w.set(48, LargestSets, false);
     w.press();
@@ -370,41 +370,41 @@ QString DrawAfterPrint(bool ours) {
         QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
         pdf.setResolution(600);
         const ResultMemo& list = *w.get<ResultMemo>("Memo1");
-        PrintThroughOurJob(pdf, list.snapshot(), list.font());
+        printThroughOurJob(pdf, list.snapshot(), list.font());
     }
     w.get<QPushButton>("ClearBitBtn")->click();
-    Settle(w.dialog);
-    const long before = RssKb();
+    settle(w.dialog);
+    const long before = rssKb();
     const double seconds = w.press();
-    return QStringLiteral("%1 %2 %3").arg(seconds).arg(PeakKb()).arg(before);
+    return QStringLiteral("%1 %2 %3").arg(seconds).arg(peakKb()).arg(before);
 }
 
 // The process's size before a draw of the largest list, after it, after printing it to a PDF
 // and after Clear, three rounds.
-QString RoundsOfDrawPrintClear() {
+QString roundsOfDrawPrintClear() {
     Window w;
-    QStringList sizes{QString::number(RssKb() / 1024)};
+    QStringList sizes{QString::number(rssKb() / 1024)};
     QTemporaryDir dir;
     for (int round = 0; round < 3; ++round) {
         w.set(48, LargestSets, true);
         w.press();
-        sizes << QString::number(RssKb() / 1024);
+        sizes << QString::number(rssKb() / 1024);
         {
             QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
             pdf.setResolution(600);
             const ResultMemo& list = *w.get<ResultMemo>("Memo1");
-            PrintThroughOurJob(pdf, list.snapshot(), list.font());
+            printThroughOurJob(pdf, list.snapshot(), list.font());
         }
-        sizes << QString::number(RssKb() / 1024);
+        sizes << QString::number(rssKb() / 1024);
         w.get<QPushButton>("ClearBitBtn")->click();
-        Settle(w.dialog);
-        sizes << QString::number(RssKb() / 1024);
+        settle(w.dialog);
+        sizes << QString::number(rssKb() / 1024);
     }
     return sizes.join(QLatin1Char(' '));
 }
 
 // Case 5: start-up to the first paint, and the memory once idle.
-QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
+QString startUpCase(bool ours, const QElapsedTimer& sinceStart) {
     std::unique_ptr<QWidget> window;
     if (ours) {
         window = std::make_unique<TPickoraDialog>();
@@ -456,12 +456,12 @@ QString StartUp(bool ours, const QElapsedTimer& sinceStart) {
     while (firstPaint.at == 0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QTest::qWait(500);
-    return QStringLiteral("%1 %2 %3").arg(firstPaint.at).arg(RssKb()).arg(PeakKb());
+    return QStringLiteral("%1 %2 %3").arg(firstPaint.at).arg(rssKb()).arg(peakKb());
 }
 
 // --- the driver: every case, each side in processes of its own, and the table.
 
-QStringList RunSide(const QStringList& arguments,
+QStringList runSide(const QStringList& arguments,
                     const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess child;
     child.setProcessEnvironment(env);
@@ -471,19 +471,20 @@ QStringList RunSide(const QStringList& arguments,
     return QString::fromUtf8(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
 }
 
-double Median(QList<double> values) {
+double median(QList<double> values) {
     std::sort(values.begin(), values.end());
     const auto n = values.size();
     return n == 0 ? 0 : (n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2);
 }
 
-void Row(const char* work, double ours, double floor, const QString& goal, const QString& memory) {
+void printRow(const char* work, double ours, double floor, const QString& goal,
+              const QString& memory) {
     std::printf("| %-42s | %10.4f s | %10.4f s | %6.2fx | %-18s | %-34s |\n", work, ours, floor,
                 floor > 0 ? ours / floor : 0.0, qPrintable(goal), qPrintable(memory));
     std::fflush(stdout);
 }
 
-int RunAll(int rounds) {
+int runAll(int rounds) {
     std::printf("| %-42s | %12s | %12s | %7s | %-18s | %-34s |\n", "work", "ours (median)",
                 "floor (median)", "ratio", "goal", "memory");
     std::printf("|%s|\n", QByteArray(145, '-').constData());
@@ -497,12 +498,13 @@ int RunAll(int rounds) {
             QList<double> times;
             for (int i = 0; i < 50; ++i)
                 times << w.press();
-            const double median = Median(times);
-            const double perSet = median / sets;
+            const double middle = median(times);
+            const double perSet = middle / sets;
             if (sets == 10)
                 perSetSmall = perSet;
             const QString name = QStringLiteral("Go! %1 x %2").arg(numbers).arg(sets);
-            Row(qPrintable(name), median, 0.016, QStringLiteral("< 1 frame"),
+            printRow(
+                qPrintable(name), middle, 0.016, QStringLiteral("< 1 frame"),
                 QStringLiteral("%1 us per set%2")
                     .arg(perSet * 1e6, 0, 'f', 1)
                     .arg(sets == 100
@@ -515,39 +517,39 @@ int RunAll(int rounds) {
         for (int i = 0; i < rounds; ++i) {
             const QString how =
                 vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal");
-            const QStringList a = RunSide({QStringLiteral("draw"), how, QStringLiteral("ours")});
-            const QStringList b = RunSide({QStringLiteral("draw"), how, QStringLiteral("floor")});
+            const QStringList a = runSide({QStringLiteral("draw"), how, QStringLiteral("ours")});
+            const QStringList b = runSide({QStringLiteral("draw"), how, QStringLiteral("floor")});
             ours << a.value(0).toDouble();
             oursPeak << a.value(1).toDouble() / 1024;
             floor << b.value(0).toDouble();
             floorPeak << b.value(1).toDouble() / 1024;
         }
-        Row(vertically ? "Go! 48 x 32767, vertical" : "Go! 48 x 32767, horizontal", Median(ours),
-            Median(floor), QStringLiteral("<= 1.0x, mem <= 1x"),
-            QStringLiteral("peak %1 MB vs %2 MB (%3x)")
-                .arg(Median(oursPeak), 0, 'f', 0)
-                .arg(Median(floorPeak), 0, 'f', 0)
-                .arg(Median(oursPeak) / Median(floorPeak), 0, 'f', 2));
+        printRow(vertically ? "Go! 48 x 32767, vertical" : "Go! 48 x 32767, horizontal",
+                 median(ours), median(floor), QStringLiteral("<= 1.0x, mem <= 1x"),
+                 QStringLiteral("peak %1 MB vs %2 MB (%3x)")
+                     .arg(median(oursPeak), 0, 'f', 0)
+                     .arg(median(floorPeak), 0, 'f', 0)
+                     .arg(median(oursPeak) / median(floorPeak), 0, 'f', 2));
     }
     {
         QList<double> ours, floor;
         for (int i = 0; i < rounds; ++i) {
-            ours << RunSide({QStringLiteral("drawafterprint"), QStringLiteral("ours")})
+            ours << runSide({QStringLiteral("drawafterprint"), QStringLiteral("ours")})
                         .value(0)
                         .toDouble();
-            floor << RunSide({QStringLiteral("drawafterprint"), QStringLiteral("floor")})
+            floor << runSide({QStringLiteral("drawafterprint"), QStringLiteral("floor")})
                          .value(0)
                          .toDouble();
         }
-        Row("Go! 48 x 32767 horizontal, after a print", Median(ours), Median(floor),
-            QStringLiteral("1.0x"), QStringLiteral("floor: the same draw before any print"));
+        printRow("Go! 48 x 32767 horizontal, after a print", median(ours), median(floor),
+                 QStringLiteral("1.0x"), QStringLiteral("floor: the same draw before any print"));
     }
     for (const bool vertically : {true, false}) {
         QList<double> ours, floor, oursKept, floorKept;
         QString lines;
         for (int i = 0; i < rounds; ++i) {
             const QStringList r =
-                RunSide({QStringLiteral("lineview"),
+                runSide({QStringLiteral("lineview"),
                          vertically ? QStringLiteral("vertical") : QStringLiteral("horizontal")});
             ours << r.value(0).toDouble();
             floor << r.value(1).toDouble();
@@ -555,30 +557,30 @@ int RunAll(int rounds) {
             floorKept << r.value(3).toDouble() / 1024;
             lines = r.value(4) == r.value(5) ? r.value(4) : r.value(4) + "!=" + r.value(5);
         }
-        Row(vertically ? "line view, vertical list" : "line view, horizontal list", Median(ours),
-            Median(floor), QStringLiteral("<= 0.2x, none kept"),
-            QStringLiteral("kept %1 MB vs %2 MB; %3 lines")
-                .arg(Median(oursKept), 0, 'f', 0)
-                .arg(Median(floorKept), 0, 'f', 0)
-                .arg(lines));
+        printRow(vertically ? "line view, vertical list" : "line view, horizontal list",
+                 median(ours), median(floor), QStringLiteral("<= 0.2x, none kept"),
+                 QStringLiteral("kept %1 MB vs %2 MB; %3 lines")
+                     .arg(median(oursKept), 0, 'f', 0)
+                     .arg(median(floorKept), 0, 'f', 0)
+                     .arg(lines));
     }
     {
         QList<double> ours, floor, oursPeak, floorPeak, pages;
         for (int i = 0; i < rounds; ++i) {
-            const QStringList a = RunSide({QStringLiteral("print"), QStringLiteral("ours")});
-            const QStringList b = RunSide({QStringLiteral("print"), QStringLiteral("floor")});
+            const QStringList a = runSide({QStringLiteral("print"), QStringLiteral("ours")});
+            const QStringList b = runSide({QStringLiteral("print"), QStringLiteral("floor")});
             ours << a.value(0).toDouble();
             oursPeak << (a.value(1).toDouble() - a.value(2).toDouble()) / 1024;
             floor << b.value(0).toDouble();
             floorPeak << (b.value(1).toDouble() - b.value(2).toDouble()) / 1024;
             pages << a.value(3).toDouble();
         }
-        Row("print-out, largest vertical list", Median(ours), Median(floor),
-            QStringLiteral("<= 1.3x, +100 MB"),
-            QStringLiteral("+%1 MB vs +%2 MB; %3 pages/s")
-                .arg(Median(oursPeak), 0, 'f', 0)
-                .arg(Median(floorPeak), 0, 'f', 0)
-                .arg(Median(pages) / Median(ours), 0, 'f', 0));
+        printRow("print-out, largest vertical list", median(ours), median(floor),
+                 QStringLiteral("<= 1.3x, +100 MB"),
+                 QStringLiteral("+%1 MB vs +%2 MB; %3 pages/s")
+                     .arg(median(oursPeak), 0, 'f', 0)
+                     .arg(median(floorPeak), 0, 'f', 0)
+                     .arg(median(pages) / median(ours), 0, 'f', 0));
     }
     if (qEnvironmentVariable("PICKORA_BENCH_SKIP").contains(QLatin1String("printwait"))) {
         std::printf("| %-42s | skipped |\n", "print-out as the user waits");
@@ -605,12 +607,12 @@ int RunAll(int rounds) {
         QList<double> ours, floor, oursPeak, floorPeak, gaps;
         for (int i = 0; i < rounds; ++i) {
             const QStringList a =
-                RunSide({QStringLiteral("printwait"), QStringLiteral("ours")}, env);
+                runSide({QStringLiteral("printwait"), QStringLiteral("ours")}, env);
             QProcess::execute(
                 QStringLiteral("cancel"),
                 {QStringLiteral("-h"), cups + QStringLiteral("/cups.sock"), QStringLiteral("-a")});
             const QStringList b =
-                RunSide({QStringLiteral("printwait"), QStringLiteral("floor")}, env);
+                runSide({QStringLiteral("printwait"), QStringLiteral("floor")}, env);
             QProcess::execute(
                 QStringLiteral("cancel"),
                 {QStringLiteral("-h"), cups + QStringLiteral("/cups.sock"), QStringLiteral("-a")});
@@ -622,26 +624,26 @@ int RunAll(int rounds) {
         }
         fixture("cups-fixture.sh", "stop", cups);
         fixture("x11-fixture.sh", "stop", x11);
-        Row("print-out as the user waits (X11, CUPS)", Median(ours), Median(floor),
-            QStringLiteral("<= 1.1x, input < 0.1 s"),
-            QStringLiteral("+%1 MB vs +%2 MB; input waited %3 s")
-                .arg(Median(oursPeak), 0, 'f', 0)
-                .arg(Median(floorPeak), 0, 'f', 0)
-                .arg(Median(gaps), 0, 'f', 3));
+        printRow("print-out as the user waits (X11, CUPS)", median(ours), median(floor),
+                 QStringLiteral("<= 1.1x, input < 0.1 s"),
+                 QStringLiteral("+%1 MB vs +%2 MB; input waited %3 s")
+                     .arg(median(oursPeak), 0, 'f', 0)
+                     .arg(median(floorPeak), 0, 'f', 0)
+                     .arg(median(gaps), 0, 'f', 3));
     }
     {
         QList<double> ours, floor;
         for (int i = 0; i < rounds; ++i) {
-            ours << RunSide({QStringLiteral("paste"), QStringLiteral("ours")}).value(0).toDouble();
+            ours << runSide({QStringLiteral("paste"), QStringLiteral("ours")}).value(0).toDouble();
             floor
-                << RunSide({QStringLiteral("paste"), QStringLiteral("floor")}).value(0).toDouble();
+                << runSide({QStringLiteral("paste"), QStringLiteral("floor")}).value(0).toDouble();
         }
-        Row("paste of one 2,000,000-digit line", Median(ours), Median(floor),
-            QStringLiteral("seconds, window answering"),
-            QStringLiteral("refused; floor: 2,000,000 characters of set lines, pasted"));
+        printRow("paste of one 2,000,000-digit line", median(ours), median(floor),
+                 QStringLiteral("seconds, window answering"),
+                 QStringLiteral("refused; floor: 2,000,000 characters of set lines, pasted"));
     }
     {
-        const QStringList sizes = RunSide({QStringLiteral("clear")});
+        const QStringList sizes = runSide({QStringLiteral("clear")});
         std::printf("| %-42s | %s |\n", "draw, print, Clear x3: MB",
                     qPrintable(QStringLiteral("start %1; then draw / print / Clear: %2 / %3 / %4, "
                                               "%5 / %6 / %7, %8 / %9 / %10")
@@ -653,19 +655,19 @@ int RunAll(int rounds) {
     {
         QList<double> ours, floor, oursIdle, floorIdle;
         for (int i = 0; i < 2 * rounds + 1; ++i) {
-            const QStringList a = RunSide({QStringLiteral("startup"), QStringLiteral("ours")});
-            const QStringList b = RunSide({QStringLiteral("startup"), QStringLiteral("floor")});
+            const QStringList a = runSide({QStringLiteral("startup"), QStringLiteral("ours")});
+            const QStringList b = runSide({QStringLiteral("startup"), QStringLiteral("floor")});
             ours << a.value(0).toDouble();
             oursIdle << a.value(2).toDouble() / 1024;
             floor << b.value(0).toDouble();
             floorIdle << b.value(2).toDouble() / 1024;
         }
-        Row("start-up to first paint", Median(ours), Median(floor),
-            QStringLiteral("<= 1.3x, mem <= 1.3x"),
-            QStringLiteral("peak %1 MB vs %2 MB (%3x)")
-                .arg(Median(oursIdle), 0, 'f', 1)
-                .arg(Median(floorIdle), 0, 'f', 1)
-                .arg(Median(oursIdle) / Median(floorIdle), 0, 'f', 2));
+        printRow("start-up to first paint", median(ours), median(floor),
+                 QStringLiteral("<= 1.3x, mem <= 1.3x"),
+                 QStringLiteral("peak %1 MB vs %2 MB (%3x)")
+                     .arg(median(oursIdle), 0, 'f', 1)
+                     .arg(median(floorIdle), 0, 'f', 1)
+                     .arg(median(oursIdle) / median(floorIdle), 0, 'f', 2));
     }
     return 0;
 }
@@ -683,24 +685,24 @@ int main(int argc, char* argv[]) {
     const QString what = args.value(0);
     QString result;
     if (what == QLatin1String("draw"))
-        result = LargestDraw(args.value(1) == QLatin1String("vertical"),
-                             args.value(2) == QLatin1String("ours"));
+        result = largestDrawCase(args.value(1) == QLatin1String("vertical"),
+                                 args.value(2) == QLatin1String("ours"));
     else if (what == QLatin1String("drawafterprint"))
-        result = DrawAfterPrint(args.value(1) == QLatin1String("ours"));
+        result = drawAfterPrintCase(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("lineview"))
-        result = LineViewCase(args.value(1) == QLatin1String("vertical"));
+        result = lineViewCase(args.value(1) == QLatin1String("vertical"));
     else if (what == QLatin1String("print"))
-        result = PrintOut(args.value(1) == QLatin1String("ours"));
+        result = printOutCase(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("printwait"))
-        result = PrintWait(args.value(1) == QLatin1String("ours"));
+        result = printWaitCase(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("paste"))
-        result = Paste(args.value(1) == QLatin1String("ours"));
+        result = pasteCase(args.value(1) == QLatin1String("ours"));
     else if (what == QLatin1String("clear"))
-        result = RoundsOfDrawPrintClear();
+        result = roundsOfDrawPrintClear();
     else if (what == QLatin1String("startup"))
-        result = StartUp(args.value(1) == QLatin1String("ours"), sinceStart);
+        result = startUpCase(args.value(1) == QLatin1String("ours"), sinceStart);
     else
-        return RunAll(what.isEmpty() ? 3 : what.toInt());
+        return runAll(what.isEmpty() ? 3 : what.toInt());
     std::printf("%s\n", qPrintable(result));
     return 0;
 }

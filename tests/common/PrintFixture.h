@@ -24,15 +24,16 @@ struct PdfLine {
     QString text;
 };
 
-inline QString CupsDir() {
+inline QString cupsDir() {
     return qEnvironmentVariable("PICKORA_CUPS_DIR");
 }
 
-inline QString OutputPdf() {
-    return CupsDir() + QStringLiteral("/out/job.pdf");
+inline QString outputPdf() {
+    return cupsDir() + QStringLiteral("/out/job.pdf");
 }
 
-inline QString Run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+inline QString runCommand(const QString& program, const QStringList& arguments,
+                          int* exitCode = nullptr) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(60000);
@@ -42,60 +43,61 @@ inline QString Run(const QString& program, const QStringList& arguments, int* ex
 }
 
 // Drives the private scheduler: stop, start, add-queue, remove-queue, reject, accept.
-inline bool Fixture(const QString& command) {
+inline bool driveFixture(const QString& command) {
     int code = -1;
     const QString said =
-        Run(QStringLiteral("bash"),
-            {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"), command, CupsDir()}, &code);
+        runCommand(QStringLiteral("bash"),
+                   {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"), command, cupsDir()}, &code);
     if (code != 0)
         qWarning("fixture %s: %s", qPrintable(command), qPrintable(said));
     return code == 0;
 }
 
-inline int JobsKnown() {
-    return static_cast<int>(Run(QStringLiteral("lpstat"),
-                                {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                .size());
+inline int jobsKnown() {
+    return static_cast<int>(
+        runCommand(QStringLiteral("lpstat"),
+                   {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .size());
 }
 
 // Waits until the scheduler has finished every job and the queue's file is written. A queue
 // that stops on a failed job fails the wait at once, quoting the job's state and the
 // scheduler's last log lines.
-inline bool WaitForOutput() {
+inline bool waitForOutput() {
     for (int i = 0; i < 300; ++i) {
-        const QString pending = Run(QStringLiteral("lpstat"), {QStringLiteral("-o")});
-        if (pending.trimmed().isEmpty() && QFile(OutputPdf()).size() > 0) {
+        const QString pending = runCommand(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        if (pending.trimmed().isEmpty() && QFile(outputPdf()).size() > 0) {
             // Whatever was confirmed must have arrived whole: a PDF poppler reads to its end.
             int code = -1;
-            const QString info = Run(QStringLiteral("pdfinfo"), {OutputPdf()}, &code);
+            const QString info = runCommand(QStringLiteral("pdfinfo"), {outputPdf()}, &code);
             static const QRegularExpression pages(QStringLiteral(R"(\nPages:\s+([1-9]\d*))"));
             if (code == 0 && pages.match(info).hasMatch())
                 return true;
             qWarning("the job's PDF is not whole: %s", qPrintable(info));
             return false;
         }
-        const QString queue = Run(QStringLiteral("lpstat"), {QStringLiteral("-p")});
+        const QString queue = runCommand(QStringLiteral("lpstat"), {QStringLiteral("-p")});
         if (queue.contains(QLatin1String("disabled"))) {
             qWarning("the queue stopped on a job:\n%s%s\nscheduler's log:\n%s", qPrintable(queue),
-                     qPrintable(Run(QStringLiteral("lpstat"),
-                                    {QStringLiteral("-l"), QStringLiteral("-W"),
-                                     QStringLiteral("all"), QStringLiteral("-o")})),
-                     qPrintable(
-                         Run(QStringLiteral("bash"), {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"),
-                                                      QStringLiteral("log"), CupsDir()})));
+                     qPrintable(runCommand(QStringLiteral("lpstat"),
+                                           {QStringLiteral("-l"), QStringLiteral("-W"),
+                                            QStringLiteral("all"), QStringLiteral("-o")})),
+                     qPrintable(runCommand(QStringLiteral("bash"),
+                                           {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"),
+                                            QStringLiteral("log"), cupsDir()})));
             return false;
         }
         QTest::qWait(100);
     }
     qWarning("no print-out after 30 s; pending: %s",
-             qPrintable(Run(QStringLiteral("lpstat"), {QStringLiteral("-o")})));
+             qPrintable(runCommand(QStringLiteral("lpstat"), {QStringLiteral("-o")})));
     return false;
 }
 
-inline QList<PdfLine> ReadPdf() {
-    const QString html = Run(QStringLiteral("pdftotext"),
-                             {QStringLiteral("-bbox"), OutputPdf(), QStringLiteral("-")});
+inline QList<PdfLine> readPdf() {
+    const QString html = runCommand(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), outputPdf(), QStringLiteral("-")});
     static const QRegularExpression tag(QStringLiteral(
         R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<PdfLine> lines;
@@ -122,7 +124,7 @@ inline QList<PdfLine> ReadPdf() {
     return lines;
 }
 
-inline QStringList Texts(const QList<PdfLine>& lines) {
+inline QStringList textsOf(const QList<PdfLine>& lines) {
     QStringList texts;
     for (const auto& line : lines)
         texts << line.text;
@@ -130,7 +132,7 @@ inline QStringList Texts(const QList<PdfLine>& lines) {
 }
 
 // The list's text lines as poppler gives them back: words single-spaced, blank lines gone.
-inline QStringList Printable(const QStringList& lines) {
+inline QStringList printable(const QStringList& lines) {
     QStringList result;
     for (const QString& line : lines) {
         const QString simple = line.simplified();
@@ -140,7 +142,7 @@ inline QStringList Printable(const QStringList& lines) {
     return result;
 }
 
-inline QString Numbered(int count) {
+inline QString numbered(int count) {
     QStringList lines;
     for (int i = 1; i <= count; ++i)
         lines << QStringLiteral("Line %1").arg(i);
@@ -149,8 +151,8 @@ inline QString Numbered(int count) {
 
 // For initTestCase: skips (fails under CI) when no scheduler was started for the test.
 inline bool SchedulerRunning() {
-    const bool configured = !CupsDir().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER");
-    return configured && Run(QStringLiteral("lpstat"), {QStringLiteral("-r")})
+    const bool configured = !cupsDir().isEmpty() && qEnvironmentVariableIsSet("CUPS_SERVER");
+    return configured && runCommand(QStringLiteral("lpstat"), {QStringLiteral("-r")})
                              .contains(QLatin1String("is running"));
 }
 

@@ -16,10 +16,10 @@
 class SlowScheduler {
 public:
     explicit SlowScheduler(int holdSeconds = 3)
-        : socket_(QFile::encodeName(printfixture::CupsDir() + QStringLiteral("/slow.sock"))) {
+        : socket_(QFile::encodeName(printfixture::cupsDir() + QStringLiteral("/slow.sock"))) {
         relay_.start(QStringLiteral("python3"),
                      {qEnvironmentVariable("PICKORA_SLOW_RELAY"), QFile::decodeName(socket_),
-                      printfixture::CupsDir() + QStringLiteral("/cups.sock"),
+                      printfixture::cupsDir() + QStringLiteral("/cups.sock"),
                       QString::number(holdSeconds)});
         ready_ = relay_.waitForReadyRead(10000) && relay_.readLine().trimmed() == "ready";
         if (ready_)

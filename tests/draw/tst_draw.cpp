@@ -59,7 +59,7 @@ private:
     ClockSeededSource fallback_;
 };
 
-QStringList Lines(const std::string& text) {
+QStringList linesOf(const std::string& text) {
     QStringList lines = QString::fromStdString(text).split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
@@ -103,13 +103,13 @@ private slots:
         QCOMPARE(source.reseeds, 1);
         QCOMPARE(list.calls, (std::vector<std::string>{"clear", "append"}));
 
-        const QStringList lines = Lines(list.text);
+        const QStringList lines = linesOf(list.text);
         const int perSet = std::max(numbers, 0);
         const int linesPerSet = vertically ? perSet + 1 : 2;
         QCOMPARE(lines.size(), sets * linesPerSet);
         bool anyUnsorted = false;
         for (int s = 0; s < sets; ++s) {
-            const QStringList setLines = lines.mid(s * linesPerSet, linesPerSet);
+            const QStringList setLines = lines.mid(qsizetype{s} * linesPerSet, linesPerSet);
             QCOMPARE(setLines.constLast(), QStringLiteral(" "));
             const QStringList texts =
                 vertically ? setLines.mid(0, perSet)
@@ -319,7 +319,7 @@ private slots:
         RecordingList list;
         draw({"6", "3", false, false}, store, source, list);
         draw({"2", "1", false, false}, store, source, list);
-        QCOMPARE(Lines(list.text).size(), 2);
+        QCOMPARE(linesOf(list.text).size(), 2);
         QCOMPARE(source.reseeds, 2);
     }
 };

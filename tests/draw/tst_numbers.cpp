@@ -16,7 +16,7 @@ Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
-NumberSlots Slots(const std::vector<int>& values) {
+NumberSlots slotsOf(const std::vector<int>& values) {
     NumberSlots cells{};
     std::copy(values.begin(), values.end(), cells.begin());
     return cells;
@@ -57,9 +57,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(bool, descending);
         QFETCH(std::vector<int>, expected);
-        NumberSlots numbers = Slots(cells);
+        NumberSlots numbers = slotsOf(cells);
         SortNumbers(count, descending, numbers);
-        QCOMPARE(numbers, Slots(expected));
+        QCOMPARE(numbers, slotsOf(expected));
     }
 
     void formatSet_data() {
@@ -82,7 +82,7 @@ private slots:
         QFETCH(bool, vertically);
         QFETCH(QString, expected);
         std::string text;
-        pickora::formatSet(text, count, Slots(numbers), vertically);
+        pickora::formatSet(text, count, slotsOf(numbers), vertically);
         QCOMPARE(QString::fromStdString(text), expected);
     }
 
@@ -91,8 +91,8 @@ private slots:
         ClockSeededSource source;
         source.seed(20261215);
         std::array<int, 49> seen{};
-        constexpr int draws = 49 * 2000;
-        for (int i = 0; i < draws; ++i) {
+        constexpr int Draws = 49 * 2000;
+        for (int i = 0; i < Draws; ++i) {
             const int value = source.next();
             QVERIFY2(value >= 0 && value <= 48, qPrintable(QString::number(value)));
             ++seen[static_cast<std::size_t>(value)];

@@ -50,8 +50,8 @@ private slots:
     void initTestCase() { PICKORA_REQUIRE_SCHEDULER(); }
 
     void init() {
-        QFile::remove(OutputPdf());
-        QVERIFY(Fixture(QStringLiteral("start")));
+        QFile::remove(outputPdf());
+        QVERIFY(driveFixture(QStringLiteral("start")));
     }
 
     void lineTooWideForThePageIsCutAndContinued() {
@@ -62,8 +62,8 @@ private slots:
         FixedPrintOut printOut(PrintContent{
             {}, {digits + QChar::ParagraphSeparator + QStringLiteral("end"), {}, {}, 0}});
         printing.print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, printOut);
-        QVERIFY(WaitForOutput());
-        const QList<PdfLine> lines = ReadPdf();
+        QVERIFY(waitForOutput());
+        const QList<PdfLine> lines = readPdf();
         QVERIFY(lines.size() >= 3);
         QCOMPARE(lines.last().text, QStringLiteral("end"));
         QString joined;
@@ -103,8 +103,8 @@ private slots:
         // libcups's look-up of the default printer waits up to a second for the scheduler's
         // "100 Continue" without calling back; every other wait calls back.
         QVERIFY(printOut.longestDeaf < 1500);
-        QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()),
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()),
                  (QStringList{QStringLiteral("Printed: slowly"),
                               QStringLiteral("5, 19, 23, 31, 40, 47"), QStringLiteral("end")}));
     }
@@ -122,7 +122,7 @@ private slots:
         FixedPrintOut printOut(PrintContent{{}, {list, {}, {}, 0}});
         const QFont font(QStringLiteral("MS Sans Serif"), 8);
         Printing printing;
-        const int jobsBefore = JobsKnown();
+        const int jobsBefore = jobsKnown();
         QString message;
         {
             // The writer meets EFBIG past 200 kB, as it would ENOSPC on a full disk.
@@ -130,7 +130,7 @@ private slots:
             rlimit old{};
             getrlimit(RLIMIT_FSIZE, &old);
             rlimit limited = old;
-            limited.rlim_cur = 200 * 1024;
+            limited.rlim_cur = rlim_t{200} * 1024;
             setrlimit(RLIMIT_FSIZE, &limited);
             try {
                 printing.print(font, Qt::black, printOut);
@@ -143,11 +143,11 @@ private slots:
                               .arg(QDir::toNativeSeparators(folder.path())));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList());
         QTest::qWait(1000);
-        QCOMPARE(JobsKnown(), jobsBefore);
-        QVERIFY(!QFile::exists(OutputPdf()));
+        QCOMPARE(jobsKnown(), jobsBefore);
+        QVERIFY(!QFile::exists(outputPdf()));
 
         printing.print(font, Qt::black, printOut);
-        QVERIFY(WaitForOutput());
+        QVERIFY(waitForOutput());
         if (oldTmp.isNull())
             qunsetenv("TMPDIR");
         else

@@ -13,7 +13,7 @@ using namespace pickora;
 namespace {
 
 // The header, then the list's lines.
-void PrintOut(TextPrintJob& job, const QStringList& header, const QStringList& lines) {
+void printOutCase(TextPrintJob& job, const QStringList& header, const QStringList& lines) {
     for (const QString& line : header + lines)
         job.writeLine(line);
 }
@@ -90,7 +90,7 @@ private slots:
 
         FakePageSurface surface(1000, 1000, 11, 11);
         TextPrintJob job(surface);
-        PrintOut(job, header, {"1", " ", "2"});
+        printOutCase(job, header, {"1", " ", "2"});
         QCOMPARE(surface.log(),
                  (QStringList{"0,11:Printed: 15/12/2026 at 09:30:00",
                               "0,35:Your Ballpicks Are:", "0,59:1", "0,72: ", "0,85:2"}));
@@ -99,7 +99,7 @@ private slots:
     void lineBreakAloneIsOneEmptyLine() {
         FakePageSurface surface(1000, 1000, 11, 12);
         TextPrintJob job(surface);
-        PrintOut(job, headerLines(QStringLiteral("d"), QStringLiteral("t")), {""});
+        printOutCase(job, headerLines(QStringLiteral("d"), QStringLiteral("t")), {""});
         QCOMPARE(job.y(), 11 + 14 + 11 + 14 + 11 + 11);
     }
 };

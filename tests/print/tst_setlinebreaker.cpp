@@ -20,7 +20,7 @@ QTextOption boxOption() {
 }
 
 // The display lines of one block as the box's text layout gives them.
-QStringList LaidOut(const QString& block, const QFont& font, qreal width) {
+QStringList layoutLines(const QString& block, const QFont& font, qreal width) {
     QTextLayout layout(block, font);
     layout.setTextOption(boxOption());
     layout.beginLayout();
@@ -33,7 +33,7 @@ QStringList LaidOut(const QString& block, const QFont& font, qreal width) {
     return lines;
 }
 
-QStringList Viewed(const QString& block, const QFont& font, qreal width) {
+QStringList viewed(const QString& block, const QFont& font, qreal width) {
     ListSnapshot list;
     list.text = block;
     list.font = font;
@@ -44,7 +44,7 @@ QStringList Viewed(const QString& block, const QFont& font, qreal width) {
     return lines;
 }
 
-QString SetLine(QRandomGenerator& random, int most) {
+QString setLine(QRandomGenerator& random, int most) {
     const int count = random.bounded(1, 49);
     QString line;
     for (int i = 0; i < count; ++i) {
@@ -73,9 +73,9 @@ private slots:
         QStringList expected;
         bool breaksOtherwise = false;
         for (int i = 0; i < 200; ++i) {
-            const QString line = SetLine(random, 48);
+            const QString line = setLine(random, 48);
             list.text += line + QChar(QChar::ParagraphSeparator);
-            const QStringList laidOut = LaidOut(line, font, Width);
+            const QStringList laidOut = layoutLines(line, font, Width);
             expected += laidOut;
             std::vector<qsizetype> starts;
             if (wider.breakLine(line, starts) && starts.size() + 1 != std::size_t(laidOut.size()))
@@ -127,13 +127,13 @@ private slots:
         // Many widths, so that lines end on every kind of margin.
         for (qreal width = 9; width < 340; width += 6.25) {
             for (int i = 0; i < 12; ++i) {
-                const QString block = SetLine(random, i % 3 == 0 ? 99999 : 48);
-                const QStringList viewed = Viewed(block, font, width);
-                const QStringList laidOut = LaidOut(block, font, width);
-                QVERIFY2(viewed == laidOut,
+                const QString block = setLine(random, i % 3 == 0 ? 99999 : 48);
+                const QStringList shown = viewed(block, font, width);
+                const QStringList laidOut = layoutLines(block, font, width);
+                QVERIFY2(shown == laidOut,
                          qPrintable(QStringLiteral("width %1: [%2] but the layout gives [%3]")
                                         .arg(width)
-                                        .arg(viewed.join(QLatin1Char('|')),
+                                        .arg(shown.join(QLatin1Char('|')),
                                              laidOut.join(QLatin1Char('|')))));
                 std::vector<qsizetype> starts;
                 if (SetLineBreaker(font, boxOption(), width).breakLine(block, starts))
@@ -164,7 +164,7 @@ private slots:
         std::vector<qsizetype> starts{7};
         QVERIFY(!SetLineBreaker(font, boxOption(), Width).breakLine(block, starts));
         QCOMPARE(starts, std::vector<qsizetype>{7}); // nothing added
-        QCOMPARE(Viewed(block, font, Width), LaidOut(block, font, Width));
+        QCOMPARE(viewed(block, font, Width), layoutLines(block, font, Width));
     }
 
     // A list that does not wrap, or wraps another way, is not broken by the table.

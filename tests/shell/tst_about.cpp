@@ -22,7 +22,7 @@ using namespace pickora;
 
 namespace {
 
-int AboutBoxesAlive() {
+int aboutBoxesAlive() {
     int count = 0;
     for (QWidget* widget : QApplication::allWidgets())
         count += qobject_cast<TAboutBox*>(widget) ? 1 : 0;
@@ -193,22 +193,22 @@ private slots:
             escapeIgnored << box->isVisible();
             return true;
         };
-        constexpr int presses = 100;
-        for (int i = 0; i < presses; ++i) {
+        constexpr int Presses = 100;
+        for (int i = 0; i < Presses; ++i) {
             if (i % 2 == 0)
                 QTest::mouseClick(about, Qt::LeftButton);
             else
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
-            QCOMPARE(AboutBoxesAlive(), 0);
+            QCOMPARE(aboutBoxesAlive(), 0);
             // The main window has the keyboard back once the box is gone.
             QTRY_VERIFY(QApplication::focusWidget() && window.isActiveWindow());
         }
-        QCOMPARE(watcher.seen.size(), presses);
+        QCOMPARE(watcher.seen.size(), Presses);
         for (const auto& seen : watcher.seen) {
             QCOMPARE(seen.className, QStringLiteral("pickora::TAboutBox"));
             QCOMPARE(seen.title, QStringLiteral("About"));
         }
-        QCOMPARE(escapeIgnored, QList<bool>(presses, true));
+        QCOMPARE(escapeIgnored, QList<bool>(Presses, true));
         const QPoint screenCentre = window.screen()->availableGeometry().center();
         for (const QPoint& centre : centres)
             QVERIFY2((centre - screenCentre).manhattanLength() <= 2,

@@ -116,12 +116,12 @@ private slots:
 
     // Pasted text may hold a NUL: the box shows the whole message all the same.
     void failureWithANulShowsItsWholeMessage() {
-        static constexpr char message[] = "'ab\0cd' is not a valid integer value";
+        static constexpr char Message[] = "'ab\0cd' is not a valid integer value";
         ModalWatcher watcher;
-        runGuarded([] { throw Failure(std::string(message, sizeof message - 1)); });
+        runGuarded([] { throw Failure(std::string(Message, sizeof Message - 1)); });
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text,
-                 QString::fromUtf8(message, sizeof message - 1) + QLatin1Char('.'));
+                 QString::fromUtf8(Message, sizeof Message - 1) + QLatin1Char('.'));
     }
 
     // Text from outside (a paste, the print system) is shown as it is, never as markup, and a

@@ -27,31 +27,31 @@ using namespace pickora;
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
+QString runCommand(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-int Field(const QString& info, const char* name) {
+int fieldOf(const QString& info, const char* name) {
     const QRegularExpression field(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
     return field.match(info).captured(1).toInt();
 }
 
 // The window manager's frame around a window, as the X server has it.
-QRect FrameOf(const QWidget& window) {
+QRect frameOf(const QWidget& window) {
     const QString id = QString::number(window.winId());
-    const QString tree = Run(QStringLiteral("xwininfo"), {"-tree", "-id", id});
+    const QString tree = runCommand(QStringLiteral("xwininfo"), {"-tree", "-id", id});
     const QString parent = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)"))
                                .match(tree)
                                .captured(1);
-    const QString info = Run(QStringLiteral("xwininfo"), {"-id", parent});
-    return {Field(info, "Absolute upper-left X"), Field(info, "Absolute upper-left Y"),
-            Field(info, "Width"), Field(info, "Height")};
+    const QString info = runCommand(QStringLiteral("xwininfo"), {"-id", parent});
+    return {fieldOf(info, "Absolute upper-left X"), fieldOf(info, "Absolute upper-left Y"),
+            fieldOf(info, "Width"), fieldOf(info, "Height")};
 }
 
-QRect Centred(const QWidget& window) {
+QRect centred(const QWidget& window) {
     const QRect screen = window.screen()->availableGeometry();
     const QSize outer = TPickoraDialog::OuterSize;
     return {screen.x() + (screen.width() - outer.width()) / 2,
@@ -72,10 +72,10 @@ private slots:
             TPickoraDialog window;
             window.show();
             QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
-            QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+            QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), centred(window), 3000);
             // And it stays there.
             QTest::qWait(100);
-            QCOMPARE(FrameOf(window), Centred(window));
+            QCOMPARE(frameOf(window), centred(window));
         }
     }
 
@@ -98,7 +98,7 @@ private slots:
         }
         window.showNormal();
         QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
-        QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), centred(window), 3000);
     }
 
     // With the processor busy the window manager's events come in another order (the frame
@@ -129,9 +129,9 @@ private slots:
             }
             window.showNormal();
             QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
-            QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), centred(window), 5000);
             QTest::qWait(200);
-            QVERIFY2(FrameOf(window) == Centred(window), qPrintable(QString::number(start)));
+            QVERIFY2(frameOf(window) == centred(window), qPrintable(QString::number(start)));
         }
         for (auto& process : busy)
             process->kill();
@@ -143,13 +143,14 @@ private slots:
         TPickoraDialog window;
         window.show();
         QTRY_VERIFY(window.findChild<WindowPlacement*>()->placed());
-        QTRY_COMPARE_WITH_TIMEOUT(FrameOf(window), Centred(window), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(frameOf(window), centred(window), 3000);
         // Within the first second, as a user drags it by its title bar.
-        Run(QStringLiteral("xdotool"), {"windowmove", QString::number(window.winId()), "40", "60"});
-        QTRY_VERIFY_WITH_TIMEOUT(FrameOf(window).topLeft() != Centred(window).topLeft(), 3000);
-        const QRect moved = FrameOf(window);
+        runCommand(QStringLiteral("xdotool"),
+                   {"windowmove", QString::number(window.winId()), "40", "60"});
+        QTRY_VERIFY_WITH_TIMEOUT(frameOf(window).topLeft() != centred(window).topLeft(), 3000);
+        const QRect moved = frameOf(window);
         QTest::qWait(1500);
-        QCOMPARE(FrameOf(window), moved);
+        QCOMPARE(frameOf(window), moved);
         QCOMPARE(moved.size(), TPickoraDialog::OuterSize);
     }
 
@@ -181,9 +182,10 @@ private slots:
             titleBar = box->windowHandle()->frameMargins().top();
             if (titleBar == 0)
                 return;
-            frame = FrameOf(*box);
-            hints = Run(QStringLiteral("xprop"), {"-id", QString::number(box->winId()),
-                                                  "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
+            frame = frameOf(*box);
+            hints =
+                runCommand(QStringLiteral("xprop"), {"-id", QString::number(box->winId()),
+                                                     "_MOTIF_WM_HINTS", "_NET_WM_ALLOWED_ACTIONS"});
             QTest::keyClick(box, Qt::Key_Return);
         });
         poll.start(20);
@@ -217,7 +219,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QString id = QString::number(window.winId());
         const QString names =
-            Run(QStringLiteral("xprop"), {"-id", id, "_NET_WM_ICON_NAME", "_NET_WM_NAME"});
+            runCommand(QStringLiteral("xprop"), {"-id", id, "_NET_WM_ICON_NAME", "_NET_WM_NAME"});
         QVERIFY2(names.contains(QLatin1String("_NET_WM_ICON_NAME(UTF8_STRING) = \"Ballpicks\"")),
                  qPrintable(names));
         QVERIFY2(names.contains(QLatin1String("_NET_WM_NAME(UTF8_STRING) = \"Pickora\"")),

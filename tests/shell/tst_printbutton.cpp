@@ -26,7 +26,7 @@ using namespace printfixture;
 
 namespace {
 
-long ResidentKb() {
+long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return 0;
@@ -52,10 +52,10 @@ private slots:
     }
 
     void init() {
-        QFile::remove(OutputPdf());
-        QVERIFY(Fixture(QStringLiteral("thaw"))); // after a test that failed with it frozen
-        QVERIFY(Fixture(QStringLiteral("start")));
-        QVERIFY(Fixture(QStringLiteral("resume")));
+        QFile::remove(outputPdf());
+        QVERIFY(driveFixture(QStringLiteral("thaw"))); // after a test that failed with it frozen
+        QVERIFY(driveFixture(QStringLiteral("start")));
+        QVERIFY(driveFixture(QStringLiteral("resume")));
     }
 
     void cleanup() override {
@@ -84,14 +84,14 @@ private slots:
         QVERIFY(!watcher.seen[0].busyCursor);
         QCOMPARE(w.memo()->toPlainText(), before);
 
-        QVERIFY(WaitForOutput());
-        const QList<PdfLine> lines = ReadPdf();
+        QVERIFY(waitForOutput());
+        const QList<PdfLine> lines = readPdf();
         const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
         QCOMPARE(lines.size(), 2 + 6);
         QVERIFY2(lines[0].text.startsWith(QStringLiteral("Printed: %1 at ").arg(date).simplified()),
                  qPrintable(lines[0].text));
         QCOMPARE(lines[1].text, QStringLiteral("Your Ballpicks Are:"));
-        QCOMPARE(Texts(lines.mid(2)), Printable(listed));
+        QCOMPARE(textsOf(lines.mid(2)), printable(listed));
 
         // Spacing in device units: an empty line by the character height C, a text line
         // (a lone space included) by its text height H + 2. The print system may scale the
@@ -120,7 +120,7 @@ private slots:
 
     void longListRunsOverPages() {
         Window w;
-        w.memo()->setPlainText(Numbered(300));
+        w.memo()->setPlainText(numbered(300));
         ModalWatcher watcher;
         QList<QCursor> cursors;
         QTimer probe;
@@ -137,11 +137,11 @@ private slots:
         QCOMPARE(cursors.first().shape(), Qt::WaitCursor);
         QVERIFY(QApplication::overrideCursor() == nullptr);
 
-        QVERIFY(WaitForOutput());
-        const QList<PdfLine> lines = ReadPdf();
+        QVERIFY(waitForOutput());
+        const QList<PdfLine> lines = readPdf();
         QStringList expected{QStringLiteral("Printed:"), QStringLiteral("Your Ballpicks Are:")};
-        expected << Printable(Numbered(300).split(QLatin1Char('\n')));
-        QStringList texts = Texts(lines);
+        expected << printable(numbered(300).split(QLatin1Char('\n')));
+        QStringList texts = textsOf(lines);
         QVERIFY(texts[0].startsWith(QLatin1String("Printed: ")));
         texts[0] = QStringLiteral("Printed:");
         QCOMPARE(texts, expected);
@@ -171,13 +171,13 @@ private slots:
         QVERIFY(listed.size() > 3);
         ModalWatcher watcher;
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
-        QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(listed));
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).mid(2), printable(listed));
     }
 
     void emptyListIsNotPrinted() {
         Window w;
-        const int jobs = JobsKnown();
+        const int jobs = jobsKnown();
         ModalWatcher watcher;
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 1);
@@ -187,15 +187,15 @@ private slots:
         QCOMPARE(watcher.seen[0].icon, QMessageBox::Information);
         QVERIFY(!watcher.seen[0].busyCursor);
         QVERIFY(!PickoraDialogProbe::printing(w.dialog).printer());
-        QCOMPARE(JobsKnown(), jobs);
+        QCOMPARE(jobsKnown(), jobs);
 
         // A lone line break is one empty line: the job goes out.
         w.memo()->setPlainText(QStringLiteral("\n"));
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
-        QVERIFY(WaitForOutput());
-        QCOMPARE(ReadPdf().size(), 2);
+        QVERIFY(waitForOutput());
+        QCOMPARE(readPdf().size(), 2);
     }
 
     // A failing print system: an error box, the cursor back, no confirmation, and the next
@@ -218,7 +218,7 @@ private slots:
         QFETCH(QString, message);
         Window w;
         w.memo()->setPlainText(QStringLiteral("1, 2, 3\n \n"));
-        QVERIFY(Fixture(breakIt));
+        QVERIFY(driveFixture(breakIt));
         ModalWatcher watcher;
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 1);
@@ -230,12 +230,12 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(w.memo()->toPlainText(), QStringLiteral("1, 2, 3\n \n"));
 
-        QVERIFY(Fixture(mendIt));
+        QVERIFY(driveFixture(mendIt));
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
-        QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()).mid(2), QStringList{QStringLiteral("1, 2, 3")});
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).mid(2), QStringList{QStringLiteral("1, 2, 3")});
     }
 
     // The print system failing in the ways it can, before or after the printer was found.
@@ -278,8 +278,8 @@ private slots:
             QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
             QCOMPARE(watcher.seen.size(), 1);
             QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
-            QVERIFY(WaitForOutput());
-            QFile::remove(OutputPdf());
+            QVERIFY(waitForOutput());
+            QFile::remove(outputPdf());
         }
         const auto step = [this](const QString& what) {
             if (what == QLatin1String("tmpdir-missing"))
@@ -287,7 +287,7 @@ private slots:
             else if (what == QLatin1String("tmpdir-back"))
                 qputenv("TMPDIR", QFile::encodeName(temporary_.path()));
             else if (!what.isEmpty())
-                QVERIFY(Fixture(what));
+                QVERIFY(driveFixture(what));
         };
         step(breakIt);
         const auto seenBefore = watcher.seen.size();
@@ -325,25 +325,25 @@ private slots:
 
         step(mendIt);
         if (printed) {
-            QVERIFY(WaitForOutput());
-            QCOMPARE(Texts(ReadPdf()).mid(2), Printable(displayLines(*w.memo())));
-            QFile::remove(OutputPdf());
+            QVERIFY(waitForOutput());
+            QCOMPARE(textsOf(readPdf()).mid(2), printable(displayLines(*w.memo())));
+            QFile::remove(outputPdf());
         }
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.constLast().text, QStringLiteral("Numbers sent to Printer"));
-        QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(displayLines(*w.memo())));
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).mid(2), printable(displayLines(*w.memo())));
     }
 
     void schedulerStoppedWhileTheJobIsOpen() {
         Window w;
-        w.memo()->setPlainText(Numbered(200));
+        w.memo()->setPlainText(numbered(200));
         ModalWatcher watcher;
         bool stopped = false;
         QTimer saboteur;
         connect(&saboteur, &QTimer::timeout, [&] {
             if (PickoraDialogProbe::printing(w.dialog).busy() && !stopped)
-                stopped = Fixture(QStringLiteral("stop"));
+                stopped = driveFixture(QStringLiteral("stop"));
         });
         saboteur.start(0);
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
@@ -355,12 +355,12 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(!PickoraDialogProbe::printing(w.dialog).busy());
 
-        QVERIFY(Fixture(QStringLiteral("start")));
+        QVERIFY(driveFixture(QStringLiteral("start")));
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[1].text, QStringLiteral("Numbers sent to Printer"));
-        QVERIFY(WaitForOutput());
-        QCOMPARE(ReadPdf().size(), 2 + 200);
+        QVERIFY(waitForOutput());
+        QCOMPARE(readPdf().size(), 2 + 200);
     }
 
     // A hundred presses of Go!, About and Print leave nothing behind: no widget, no object,
@@ -378,7 +378,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const auto widgets = QApplication::allWidgets().size();
         const auto objects = w.dialog.findChildren<QObject*>().size();
-        const long before = ResidentKb();
+        const long before = residentKb();
         for (int i = 0; i < 100; ++i)
             round();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -388,15 +388,15 @@ private slots:
                     seen.text == QLatin1String("Numbers sent to Printer"));
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         QCOMPARE(w.dialog.findChildren<QObject*>().size(), objects);
-        const long grown = ResidentKb() - before;
-        QVERIFY2(grown < 8 * 1024, qPrintable(QStringLiteral("%1 KB").arg(grown)));
+        const long grown = residentKb() - before;
+        QVERIFY2(grown < 8L * 1024, qPrintable(QStringLiteral("%1 KB").arg(grown)));
     }
 
     // While the job is open the window takes input between pages: a second Print is
     // refused, and Go!, Clear and Close neither crash nor reach the open job.
     void inputWhileTheJobIsOpen() {
         Window w;
-        w.memo()->setPlainText(Numbered(800));
+        w.memo()->setPlainText(numbered(800));
         const QStringList listed = displayLines(*w.memo());
         ModalWatcher watcher;
         int step = 0;
@@ -442,9 +442,9 @@ private slots:
         // The close asked for during the job comes once it is done.
         QTRY_VERIFY(!w.dialog.isVisible());
 
-        QVERIFY(WaitForOutput());
-        QStringList texts = Texts(ReadPdf());
-        QCOMPARE(texts.mid(2), Printable(listed));
+        QVERIFY(waitForOutput());
+        QStringList texts = textsOf(readPdf());
+        QCOMPARE(texts.mid(2), printable(listed));
     }
 
     // The print-out is the list as it was when Print was pressed: a Clear while the printer is
@@ -454,7 +454,7 @@ private slots:
         const SlowScheduler slow;
         QVERIFY(slow.ready());
         Window w;
-        w.memo()->setPlainText(Numbered(5));
+        w.memo()->setPlainText(numbered(5));
         const QStringList listed = displayLines(*w.memo());
         ModalWatcher watcher;
         bool cleared = false;
@@ -472,8 +472,8 @@ private slots:
         QVERIFY(w.memo()->toPlainText().isEmpty());
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].text, QStringLiteral("Numbers sent to Printer"));
-        QVERIFY(WaitForOutput());
-        QCOMPARE(Texts(ReadPdf()).mid(2), Printable(listed));
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).mid(2), printable(listed));
     }
 
 private:

@@ -38,7 +38,7 @@ protected:
 };
 
 // What the clipboard may hold when the soak pastes.
-QString ClipboardText(std::mt19937& random) {
+QString clipboardText(std::mt19937& random) {
     static const QStringList kinds{"999999999",
                                    "-32769",
                                    "32767",
@@ -64,7 +64,7 @@ QString ClipboardText(std::mt19937& random) {
 // What is wrong with a list a draw wrote, or nothing: each set is its numbers, one per line
 // or all on one line separated by ", ", then a line holding one space; the numbers are
 // count distinct values from 1 to 48 in plain decimal.
-QString DrawFault(const QString& text, bool vertically, int count) {
+QString drawFault(const QString& text, bool vertically, int count) {
     if (!text.endsWith(QLatin1Char('\n')))
         return QStringLiteral("no line break at the end");
     const QStringList lines = text.chopped(1).split(QLatin1Char('\n'));
@@ -178,12 +178,12 @@ private slots:
             menu.push_back({"modified Esc", key(Qt::Key_Escape, modifier)});
         }
         menu.push_back({"Ctrl+V", [&] {
-                            QGuiApplication::clipboard()->setText(ClipboardText(random));
+                            QGuiApplication::clipboard()->setText(clipboardText(random));
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V,
                                             Qt::ControlModifier);
                         }});
         menu.push_back({"Shift+Insert", [&] {
-                            QGuiApplication::clipboard()->setText(ClipboardText(random));
+                            QGuiApplication::clipboard()->setText(clipboardText(random));
                             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert,
                                             Qt::ShiftModifier);
                         }});
@@ -239,7 +239,7 @@ private slots:
                     w.get<QRadioButton>("DisplayVerticallyRadioButton")->isChecked();
                 // The draw read the box's text, which a box with the focus has not re-read yet.
                 const int count = std::max(0, w.edit("NumberEdit1")->text().toInt());
-                const QString fault = DrawFault(after, vertically, count);
+                const QString fault = drawFault(after, vertically, count);
                 QVERIFY2(fault.isEmpty(), qPrintable(where + ": " + fault));
             }
         }

@@ -23,7 +23,7 @@ using namespace pickora;
 namespace {
 
 // The box's own display lines, as its document lays every block out for the screen.
-QStringList LaidOutLines(const ResultMemo& memo) {
+QStringList laidOutLines(const ResultMemo& memo) {
     QStringList lines;
     QTextDocument* document = memo.document();
     auto* layout = qobject_cast<QPlainTextDocumentLayout*>(document->documentLayout());
@@ -154,6 +154,8 @@ private slots:
             "47",
             "a\tb\tc\td\te\tf\tg",
             "Ziehung über Größe und Maß, Lösung Nr. 12 für Jürgen",
+            // One sentence, split to fit the line.
+            // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
             "\u0644\u0648\u062a\u0648 \u0633\u062d\u0628 "
             "\u0627\u0644\u0623\u0631\u0642\u0627\u0645 "
             "\u0627\u0644\u0641\u0627\u0626\u0632\u0629 \u0627\u0644\u064a\u0648\u0645",
@@ -166,7 +168,7 @@ private slots:
             " ",
         };
         memo.setPlainText(mixed.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-        const QStringList shown = LaidOutLines(memo);
+        const QStringList shown = laidOutLines(memo);
         QVERIFY(shown.size() > mixed.size()); // some lines wrap
         QCOMPARE(displayLines(memo), shown);
         QCOMPARE(displayLineCount(memo), shown.size());
