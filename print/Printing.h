@@ -9,12 +9,12 @@
 #include <QFont>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace pickora {
 
 class PrintOutSource;
-class PrintSystem;
 
 // Text print jobs on the system's default printer. The printer is looked up when the first
 // job is opened and kept for later jobs; after a failed look-up the next job looks again.
@@ -35,7 +35,14 @@ public:
     const JobMetrics& lastJob() const { return lastJob_; }
 
 private:
-    QString findPrinter(PrintSystem* system);
+    static const char* const NoDefaultPrinter;
+    static const char* const PrinterNotValid;
+
+    // The print system's own part of a job (CupsPrinting.cpp or QtPrinting.cpp, as the
+    // platform has it).
+    void printJob(const QFont& font, const QColor& colour, PrintOutSource& source);
+    // The printer found for this run, or the one the system names as its default now.
+    QString findPrinter(const std::function<std::optional<QString>()>& systemDefault);
 
     std::optional<QString> printer_;
     bool busy_ = false;

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages Pickora needs that are missing; says nothing when all are there.
-#   scripts/install-deps.sh          what building and running need
-#   scripts/install-deps.sh --test   that, and what the tests need
+#   scripts/install-deps.sh             what building and running need
+#   scripts/install-deps.sh --test      that, and what the tests need
+#   scripts/install-deps.sh --windows   that, and what the Windows build, its installer and
+#                                       its tests under wine need (both flags may be given)
 set -euo pipefail
 
 packages=(
@@ -11,7 +13,18 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libcups2-dev
     fonts-crosextra-carlito
 )
-if [[ "${1:-}" == "--test" ]]; then
+for flag in "$@"; do
+    [[ "$flag" == "--test" || "$flag" == "--windows" ]] || { echo "unknown flag: $flag" >&2; exit 2; }
+done
+if [[ " $* " == *" --windows "* ]]; then
+    packages+=(
+        g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 ninja-build xz-utils
+        nsis icoutils wine wine64 xvfb openbox x11-utils xdotool
+        cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
+        tesseract-ocr tesseract-ocr-eng
+    )
+fi
+if [[ " $* " == *" --test "* ]]; then
     packages+=(
         cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
         desktop-file-utils dpkg-dev file

@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+// Printing through CUPS (Linux, macOS): the print-out is rendered to a PDF with the printer's
+// own paper and resolution and handed to the print system here, where its answer can be read
+// and its silence timed.
+
+#include "print/Printing.h"
+
+#include "core/Failure.h"
+#include "print/OpenJob.h"
+#include "print/PrintOutSource.h"
+#include "print/PrintOutWriter.h"
+#include "print/PrintSystem.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace pickora {
+
+namespace {
+
+// The platform's temporary folder, when it is one that can take the print file.
+QString temporaryFolder() {
+    // Qt gives no path at all for a TMPDIR that does not exist.
+    QString path = QDir::tempPath();
+    if (path.isEmpty())
+        path = qEnvironmentVariable("TMPDIR");
+    const QFileInfo folder(path);
+    if (path.isEmpty() || !folder.isDir() || !folder.isWritable())
+        throw Failure("Cannot make the print file: the temporary folder " +
+                      QDir::toNativeSeparators(path).toStdString() + " cannot be written to");
+    return folder.absoluteFilePath();
+}
+
+// Why writing a file failed. Qt reports a short write without its cause ("Unknown error");
+// the file system says it again when asked for one more byte at the end.
+std::string writeFailure(QFileDevice& file) {
+    const int handle = file.handle();
+    if (handle >= 0) {
+        const char byte = 0;
+        if (::pwrite(handle, &byte, 1, ::lseek(handle, 0, SEEK_END)) < 0)
+            return std::strerror(errno);
+    }
+    return file.errorString().toStdString();
+}
+
+// A print file that was not written whole must never be handed over: a full disk or a file
+// size limit is reported as what it is, with the folder.
+void checkWritten(QFileDevice& file, const QString& folder) {
+    if (file.error() != QFileDevice::NoError)
+        throw Failure("Cannot write the print file in " +
+                      QDir::toNativeSeparators(folder).toStdString() + ": " + writeFailure(file));
+}
+
+} // namespace
+
+void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource& source) {
+    PrintSystem system(5.0, [&source] { return source.keepAnswering(); });
+    const QString name = findPrinter([&system] { return system.defaultPrinter(); });
+    PrinterSettings settings;
+    try {
+        settings = system.settings(name);
+    } catch (const Failure&) {
+        printer_.reset(); // the next job looks for the default printer again
+        throw;
+    }
+    const QString folder = temporaryFolder();
+    QTemporaryFile pdf(folder + QStringLiteral("/pickora-XXXXXX.pdf"));
+    if (!pdf.open())
+        throw Failure("Cannot make the print file: " + pdf.errorString().toStdString());
+    QPdfWriter device(&pdf);
+    device.setTitle(QString());
+    device.setResolution(settings.resolution > 0 ? settings.resolution : 600);
+    if (settings.layout.isValid())
+        device.setPageLayout(settings.layout);
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw Failure(PrinterNotValid);
+    {
+        const OpenJob job(painter);
+        try {
+            lastJob_ = writePrintOut(device, painter, font, colour, source);
+        } catch (const Failure&) {
+            checkWritten(pdf, folder); // the file, not the printer, stopped the job
+            throw;
+        }
+        const bool ended = painter.end();
+        checkWritten(pdf, folder);
+        if (!ended)
+            throw Failure("The printer did not finish the print-out");
+    }
+    // Every byte the writer gave must be on disk before the job goes anywhere.
+    const qint64 written = pdf.pos();
+    pdf.flush();
+    checkWritten(pdf, folder);
+    pdf.close();
+    if (pdf.error() != QFileDevice::NoError || QFileInfo(pdf.fileName()).size() != written)
+        throw Failure("Cannot write the print file in " +
+                      QDir::toNativeSeparators(folder).toStdString() +
+                      ": the file on disk is not what was written");
+    system.submit(name, pdf.fileName());
+}
+
+} // namespace pickora

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "print/JobMetrics.h"
+
+class QColor;
+class QFont;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace pickora {
+
+class PrintOutSource;
+
+// Writes the header and the list's display lines that the source gives on a device the
+// painter is open on, whatever the print system behind the device; returns the measures the
+// job was laid out with.
+JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
+                         const QColor& colour, PrintOutSource& source);
+
+} // namespace pickora
