@@ -6,19 +6,55 @@
 #                                  (build-ci/) and all tests (CTest); e.g. -R tst_draw
 #   scripts/test.sh --full         what CI runs: that, then all tests again under
 #                                  AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-#                                  the fuzz targets for 30 s each, clang-tidy and clang-format
+#                                  the fuzz targets for 30 s each, clang-tidy and clang-format,
+#                                  and the Windows stage when a Qt for Windows is at hand
+#                                  (../shared/windows/ or build-windows-qt/)
+#   scripts/test.sh --windows      the Windows stage alone: pickora.exe and the tests cross-built
+#                                  (build-windows/), the tests run under wine, the installer and
+#                                  the zip made, and the installer tried under wine
+#                                  (scripts/windows-check.sh); makes the Qt for Windows first if
+#                                  need be (scripts/windows-qt.sh)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 full=0
-if [[ "${1:-}" == "--full" ]]; then
+windows=0
+case "${1:-}" in
+--full)
     full=1
     shift
-fi
-"$root/scripts/install-deps.sh" --test
-export QT_QPA_PLATFORM=offscreen
+    ;;
+--windows)
+    windows=1
+    shift
+    ;;
+esac
 
 step() { printf '\n=== %s\n' "$*"; }
+
+windows_stage() {
+    "$root/scripts/install-deps.sh" --windows
+    step "Windows: Qt for Windows"
+    "$root/scripts/windows-qt.sh"
+    step "Windows: pickora.exe and the tests, cross-built; the tests under wine"
+    local started=$SECONDS
+    cmake --preset windows >/dev/null
+    cmake --build --preset windows --parallel "$(nproc)"
+    ctest --preset windows
+    step "Windows: the installer and the zip"
+    (cd build-windows && cpack -C Release)
+    step "Windows: the installer under wine"
+    bash "$root/scripts/windows-check.sh" build-windows
+    echo "Windows stage: $((SECONDS - started)) s"
+}
+
+if [[ $windows == 1 ]]; then
+    windows_stage
+    exit 0
+fi
+
+"$root/scripts/install-deps.sh" --test
+export QT_QPA_PLATFORM=offscreen
 
 step "Build (warnings are errors) and tests"
 cmake --preset ci >/dev/null
@@ -39,3 +75,10 @@ step "clang-tidy"
 
 step "clang-format"
 "$root/scripts/format-check.sh"
+
+if [[ -f "$root/../shared/windows/qt6-mingw-6.4.2.tar.xz" ||
+    -f "$root/build-windows-qt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
+    windows_stage
+else
+    step "Windows: skipped, no Qt for Windows at hand (scripts/windows-qt.sh makes one)"
+fi

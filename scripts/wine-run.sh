@@ -14,10 +14,33 @@ export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEPATH="Z:$qt/bin;Z:$runtime;Z:/usr/x86_64-w64-mingw32/lib"
-export QT_PLUGIN_PATH=$qt/plugins
+export QT_PLUGIN_PATH="Z:$qt/plugins"
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     mkdir -p "$WINEPREFIX"
     wineboot --init >/dev/null 2>&1 || true
     wineserver --wait || true
 fi
-exec wine "$@"
+# Wine leaves out of a Windows program's environment every variable whose name begins with QT_
+# (QT_QPA_PLATFORM among them): cmd sets those again, just for the program.
+settings=""
+while IFS='=' read -r name value; do
+    settings+="set $name=$value&& "
+done < <(env | grep -E '^QT_[A-Z_]*=' || true)
+program=$1
+shift
+[[ "$program" == */* || -f "$program" ]] && program=$(winepath -w "$program" 2>/dev/null)
+arguments=("$@")
+# A QtTest program's output does not reach a pipe from under wine: it writes a file, shown after.
+log=""
+if [[ "$program" =~ (^|\\)tst_[a-z]+\.exe$ ]]; then
+    log=$(mktemp)
+    arguments+=(-o "$(winepath -w "$log" 2>/dev/null),txt")
+fi
+status=0
+# Unquoted: wine would escape the quotes for cmd. The build's paths have no spaces.
+wine cmd /c "$settings$program ${arguments[*]}" || status=$?
+if [[ -n "$log" ]]; then
+    cat "$log"
+    rm -f "$log"
+fi
+exit $status

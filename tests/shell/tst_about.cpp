@@ -57,8 +57,10 @@ private slots:
         QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_PHONE)));
         QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_EMAIL)));
         QVERIFY(support->alignment() & Qt::AlignHCenter);
+#ifndef Q_OS_WIN // Qt's offscreen platform on Windows has no font of the box's size and kind
         QVERIFY2(support->heightForWidth(185) <= 39,
                  qPrintable(support->linesForWidth(185).join(QLatin1Char('|'))));
+#endif
 
         auto* icon = box.findChild<QLabel*>(QStringLiteral("ProgramIcon"));
         QVERIFY(icon->hasScaledContents());

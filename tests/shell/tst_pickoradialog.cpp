@@ -144,6 +144,11 @@ private slots:
         else if (auto* edit = qobject_cast<QLineEdit*>(widget))
             shown = edit->text();
         QCOMPARE(shown, text);
+#ifdef Q_OS_WIN
+        // Qt's offscreen platform on Windows has no font of the window's size and kind: what
+        // fits is checked on Linux, and under wine in the real window (windows-check.sh).
+        return;
+#endif
         // Nothing the user reads is cut off at the designed sizes.
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             QString plain = text;

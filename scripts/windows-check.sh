@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# The Windows installer as a user meets it, under wine on a private X server with openbox and a
+# private CUPS scheduler (wine's printers are CUPS's, so its PDF queue is the default printer):
+# a silent install into a fresh wine prefix, the installed program started from its Start-menu
+# shortcut's target and driven with xdotool (place and size, focus and keys, a draw, About,
+# Clear, the message boxes, a print read back from the PDF), then a silent uninstall that must
+# leave nothing behind. Screenshots go to BUILD/windows-*.png.
+#   scripts/windows-check.sh BUILD     BUILD holds pickora-<version>-win64.exe (cpack)
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$(cd "${1:?build folder}" && pwd)
+installer=$(ls "$build"/pickora-*-win64.exe | head -n1)
+work=$(mktemp -d /tmp/pickora-wine.XXXXXX)
+failures=0
+check() { # check DESCRIPTION COMMAND...: runs the command, says whether it held
+    local what=$1
+    shift
+    if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
+}
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    bash "$root/scripts/cups-fixture.sh" stop "$work/cups" >/dev/null 2>&1 || true
+    bash "$root/scripts/x11-fixture.sh" stop "$work/x11" >/dev/null 2>&1 || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+bash "$root/scripts/x11-fixture.sh" start "$work/x11" >/dev/null
+bash "$root/scripts/cups-fixture.sh" start "$work/cups" >/dev/null
+export DISPLAY
+DISPLAY=$(cat "$work/x11/display")
+export CUPS_SERVER=$work/cups/cups.sock
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineboot --init >/dev/null 2>&1
+wineserver --wait
+
+shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$build/windows-$1.png"; }
+wait_window() { # wait_window TITLE: the window's id, once it is there (at most 20 s)
+    local id=""
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [[ -n "$id" ]] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+list_text() { # the list's text, through the clipboard: the focus goes Go!, Close, the list
+    xdotool key --clearmodifiers Tab Tab ctrl+a ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
+}
+
+# --- install
+program_files="$WINEPREFIX/drive_c/Program Files/Pickora"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pickora"
+wine "$installer" /S
+wineserver --wait
+check "silent install puts the program in Program Files" test -f "$program_files/pickora.exe"
+for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
+    styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    check "installed beside it: $file" test -f "$program_files/$file"
+done
+check "Start-menu entry for all users" test -f "$menu/Pickora.lnk"
+target=$(strings -a "$menu/Pickora.lnk" 2>/dev/null | grep -i -m1 '^C:.*\\pickora\.exe$' || true)
+check "the entry starts C:\\Program Files\\Pickora\\pickora.exe" \
+    test "$target" = 'C:\Program Files\Pickora\pickora.exe'
+
+# --- the installed program
+wine "$target" >"$work/program.log" 2>&1 &
+main=$(wait_window Pickora)
+check "the main window comes up, titled Pickora" test -n "$main"
+if [[ -z "$main" ]]; then
+    cat "$work/program.log"
+    echo "windows-check: $((failures)) failed; the program did not start"
+    exit 1
+fi
+sleep 1
+read -r x y width height < <(xwininfo -id "$main" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x, y, w, h}')
+read -r left right top bottom < <(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+outer_w=$((width + left + right)) outer_h=$((height + top + bottom))
+echo "     window: client ${width}x${height} at ${x},${y}; frame ${left},${right},${top},${bottom}; outer ${outer_w}x${outer_h}"
+near() { (($1 - $2 <= $3 && $2 - $1 <= $3)); }
+check "outer size within 2 px of 503x245" near "$outer_w" 503 2
+check "outer size within 2 px of 503x245 (height)" near "$outer_h" 245 2
+check "centred on the screen" near $((x - left + outer_w / 2)) 512 4
+check "centred on the screen (vertically)" near $((y - top + outer_h / 2)) 384 4
+shot main-start
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return # the focus starts on Go!
+sleep 1
+drawn=$(list_text)
+echo "     drawn: $(echo "$drawn" | head -n1)"
+set_ok() { # six distinct numbers from 1 to 48, then the " " line
+    local first
+    first=$(echo "$drawn" | head -n1)
+    [[ "$first" =~ ^([0-9]+,\ ){5}[0-9]+$ ]] || return 1
+    [[ $(echo "$first" | tr -d ' ' | tr ',' '\n' | sort -un | awk '$1>=1 && $1<=48' | wc -l) == 6 ]] ||
+        return 1
+    [[ "$(echo "$drawn" | sed -n 2p)" == " " ]]
+}
+check "Enter at start draws one set of six distinct numbers from 1 to 48" set_ok
+shot main-drawn
+
+xdotool key --clearmodifiers alt+a
+about=$(wait_window About)
+check "Alt+A opens the About box" test -n "$about"
+sleep 1
+shot about
+xdotool key --clearmodifiers Escape
+sleep 1
+check "Esc leaves the About box open" test -n "$(xdotool search --onlyvisible --name '^About$' 2>/dev/null)"
+xdotool key --clearmodifiers Return
+sleep 1
+check "Enter closes the About box" gone About
+
+# Print: the list goes to the default printer, the fixture's PDF queue.
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+p
+box=$(wait_window Information)
+check "Alt+P prints and confirms in an Information box" test -n "$box"
+sleep 1
+shot printed
+xdotool key --clearmodifiers Return
+sleep 1
+check "Enter closes the box" gone Information
+for _ in $(seq 300); do
+    [[ -s "$work/cups/out/job.pdf" ]] && [[ -z "$(lpstat -o 2>/dev/null)" ]] && break
+    sleep 0.2
+done
+check "the print job reaches the queue as a PDF" test -s "$work/cups/out/job.pdf"
+if [[ -s "$work/cups/out/job.pdf" ]]; then
+    # Wine's printer driver draws the text as shapes: the page is read back by OCR.
+    pdftoppm -r 300 -f 1 -l 1 -png "$work/cups/out/job.pdf" "$work/page"
+    tesseract "$work/page-1.png" "$work/page" >/dev/null 2>&1 || true
+    read_back=$(cat "$work/page.txt" 2>/dev/null || true)
+    echo "     read back: $(echo "$read_back" | tr -s '\n' '|' | cut -c1-160)"
+    check "the print-out has the dated header" grep -q "Printed: " <<<"$read_back"
+    check "the print-out has 'Your Ballpicks Are:'" grep -q "Your Ballpicks Are:" <<<"$read_back"
+    numbers=$(echo "$drawn" | head -n1 | tr -d ' ')
+    check "the print-out has the set $numbers" grep -q "$numbers" <<<"$(tr -d ' ' <<<"$read_back")"
+fi
+
+# Clear, then Print: nothing to print.
+read -r cx cy < <(echo "$((296 + 37)) $((184 + 12))")
+xdotool mousemove --window "$main" "$cx" "$cy" click 1
+sleep 0.5
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers alt+p
+box=$(wait_window Information)
+check "after Clear, Print says there is nothing to print" test -n "$box"
+sleep 1
+shot nothing-to-print
+xdotool key --clearmodifiers Return
+sleep 1
+
+# Numbers Required 60 (Tab order: Go!, Close, the list, Print, About, Numbers Required).
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool mousemove --window "$main" 69 196 click 1 # Go!: draws, and takes the focus
+xdotool key --clearmodifiers Tab Tab Tab Tab Tab
+xdotool type --delay 50 60
+xdotool key --clearmodifiers Return
+box=$(wait_window Error)
+check "Numbers Required 60 and Enter: the Error box" test -n "$box"
+sleep 1
+shot too-many
+xdotool key --clearmodifiers Return
+sleep 1
+
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Escape
+for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
+check "Esc closes the program" gone Pickora
+
+# --- uninstall
+wine "$program_files/Uninstall.exe" /S
+wineserver --wait
+for _ in $(seq 100); do [[ -e "$program_files" ]] || break; sleep 0.2; done
+check "silent uninstall removes the program's folder" test ! -e "$program_files"
+check "and the Start-menu entry" test ! -e "$menu"
+
+echo "windows-check: $failures failed"
+exit $((failures > 0))
