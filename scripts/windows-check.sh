@@ -141,7 +141,8 @@ if [[ -s "$work/cups/out/job.pdf" ]]; then
     check "the print-out has the dated header" grep -q "Printed: " <<<"$read_back"
     check "the print-out has 'Your Ballpicks Are:'" grep -q "Your Ballpicks Are:" <<<"$read_back"
     numbers=$(echo "$drawn" | head -n1 | tr -d ' ')
-    check "the print-out has the set $numbers" grep -q "$numbers" <<<"$(tr -d ' ' <<<"$read_back")"
+    # As the list shows it: a set line the list wraps prints as the lines it shows.
+    check "the print-out has the set $numbers" grep -q "$numbers" <<<"$(tr -d ' \n' <<<"$read_back")"
 fi
 
 # Clear, then Print: nothing to print.
@@ -174,6 +175,23 @@ xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
 check "Esc closes the program" gone Pickora
+
+# No printer at all: wine's printers are CUPS's, taken anew when a program starts.
+bash "$root/scripts/cups-fixture.sh" remove-queue "$work/cups" >/dev/null
+wine "$target" >>"$work/program.log" 2>&1 &
+main=$(wait_window Pickora)
+sleep 1
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return alt+p
+box=$(wait_window Ballpicks)
+check "with no printer, Print gives the error box" test -n "$box"
+sleep 1
+shot no-printer
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Escape
+for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
 
 # --- uninstall
 wine "$program_files/Uninstall.exe" /S
