@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <utility>
 
 namespace pickora {
 
@@ -30,7 +29,7 @@ LineView::LineView(const ListSnapshot& list, SetLineBreaker setLines)
     , lineWidth_(availableWidth(list))
     , widest_(widestPlainLatinAdvance(QFontMetricsF(list.font)))
     , mostOverhang_(-std::min(QFontMetricsF(list.font).minRightBearing(), qreal(0)))
-    , setLines_(std::move(setLines))
+    , setLines_(setLines)
     , useSetLines_(true) {
     useSetLines_ = setLinesAgreeOnASample();
 }

@@ -16,13 +16,15 @@ const char* const Printing::PrinterNotValid = "Printer selected is not valid";
 QString Printing::findPrinter(const std::function<std::optional<QString>()>& systemDefault) {
     if (printer_)
         return *printer_;
-    const QString name = systemDefault().value_or(QString());
+    QString name = systemDefault().value_or(QString());
     if (name.isEmpty())
         throw Failure(NoDefaultPrinter);
     printer_ = name;
     return name;
 }
 
+// Copies, not references: the window's own font and palette may change while the job waits.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
     if (busy_)
         throw Failure("Printing in progress");
