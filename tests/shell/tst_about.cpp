@@ -137,8 +137,10 @@ private slots:
         QCOMPARE(widget->height(), geometry.height());
         QVERIFY(qAbs(widget->geometry().center().x() - geometry.center().x()) <= 1);
         QVERIFY(widget->width() >= geometry.width());
+#ifndef Q_OS_WIN // Qt's offscreen platform on Windows has no font of the box's size and kind
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= widget->width(),
                  qPrintable(label->text()));
+#endif
     }
 
     void closes_data() {
