@@ -89,33 +89,14 @@ bool LineView::fitsOnOneLine(QStringView block) const {
 void LineView::visitWrappedBlock(QStringView block,
                                  const std::function<void(QStringView)>& visit) const {
     starts_.clear();
-    if (useSetLines_ && setLines_.breakLine(block, starts_)) {
-        qsizetype start = 0;
-        for (const qsizetype next : starts_) {
-            visit(block.sliced(start, next - start));
-            start = next;
-        }
-        visit(block.sliced(start));
-        return;
+    if (!useSetLines_ || !setLines_.breakLine(block, starts_))
+        starts_ = laidOutStarts(block); // as the box lays out a block of its document
+    qsizetype start = 0;
+    for (const qsizetype next : starts_) {
+        visit(block.sliced(start, next - start));
+        start = next;
     }
-    // Laid out as the box lays out a block of its document.
-    QTextLayout layout(block.toString(), list_.font);
-    layout.setTextOption(list_.option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(lineWidth_);
-    }
-    layout.endLayout();
-    const int count = layout.lineCount();
-    if (count == 0) {
-        visit(block);
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        const QTextLine line = layout.lineAt(i);
-        visit(block.sliced(line.textStart(), line.textLength()));
-    }
+    visit(block.sliced(start));
 }
 
 } // namespace pickora
