@@ -18,6 +18,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 namespace {
 
@@ -25,6 +26,22 @@ QProcessEnvironment programEnvironment(const QString& temporary) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporary);
     return environment;
+}
+
+// Starts the real program offscreen with its temporary folder, inChild run in the child before
+// it starts (to set up its signals); true once it is past start-up, into its event loop.
+bool startProgram(QProcess& program, const QString& temporary,
+                  const std::function<void()>& inChild = {}) {
+    QProcessEnvironment environment = programEnvironment(temporary);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    if (inChild)
+        program.setChildProcessModifier(inChild);
+    program.start(qEnvironmentVariable("PICKORA_PROGRAM"), {});
+    if (!program.waitForStarted())
+        return false;
+    QTest::qWait(1500);
+    return program.state() == QProcess::Running;
 }
 
 bool run(const QString& program, const QStringList& arguments) {
@@ -99,13 +116,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess program;
-        QProcessEnvironment environment = programEnvironment(folder.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.start(qEnvironmentVariable("PICKORA_PROGRAM"), {});
-        QVERIFY(program.waitForStarted());
-        QTest::qWait(1500); // past start-up, into the event loop
-        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(startProgram(program, folder.path()));
         ::kill(static_cast<pid_t>(program.processId()), signal);
         QVERIFY(program.waitForFinished(10000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -119,13 +130,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QProcess program;
-        QProcessEnvironment environment = programEnvironment(folder.path());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setChildProcessModifier([] { ::signal(SIGHUP, SIG_IGN); });
-        program.start(qEnvironmentVariable("PICKORA_PROGRAM"), {});
-        QVERIFY(program.waitForStarted());
-        QTest::qWait(1500); // past start-up, into the event loop
+        QVERIFY(startProgram(program, folder.path(), [] { ::signal(SIGHUP, SIG_IGN); }));
         ::kill(static_cast<pid_t>(program.processId()), SIGHUP);
         QVERIFY(!program.waitForFinished(1500));
         QCOMPARE(program.state(), QProcess::Running);
