@@ -5,7 +5,11 @@
 #   scripts/install-deps.sh             what building and running need
 #   scripts/install-deps.sh --test      that, and what the tests need
 #   scripts/install-deps.sh --windows   that, and what the Windows build, its installer and
-#                                       its tests under wine need (both flags may be given)
+#                                       its tests under wine need
+#   scripts/install-deps.sh --icons     that, and what scripts/make-icons.sh needs
+#   scripts/install-deps.sh --list ...  prints the packages for the flags given, installs nothing
+# Flags may be combined. Every program a script or test runs must come from a package named
+# here for the flags it runs under: CTest's install_steps (scripts/check-deps.py) checks it.
 set -euo pipefail
 
 packages=(
@@ -13,25 +17,43 @@ packages=(
     qt6-base-dev qt6-qpa-plugins qt6-wayland libcups2-dev
     fonts-crosextra-carlito
 )
+list=0
 for flag in "$@"; do
-    [[ "$flag" == "--test" || "$flag" == "--windows" ]] || { echo "unknown flag: $flag" >&2; exit 2; }
+    case "$flag" in
+    --test | --windows | --icons) ;;
+    --list) list=1 ;;
+    *)
+        echo "unknown flag: $flag" >&2
+        exit 2
+        ;;
+    esac
 done
+# The X server with its window manager and the CUPS scheduler are fixtures of both the tests
+# and the Windows installer's check.
+fixtures=(
+    xvfb openbox x11-utils xdotool
+    cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
+)
 if [[ " $* " == *" --windows "* ]]; then
     packages+=(
         g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 ninja-build xz-utils
-        nsis icoutils wine wine64 xvfb openbox x11-utils xdotool
-        cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
-        tesseract-ocr tesseract-ocr-eng
+        nsis icoutils wine wine64 "${fixtures[@]}"
+        binutils x11-apps netpbm xclip tesseract-ocr tesseract-ocr-eng
     )
 fi
 if [[ " $* " == *" --test "* ]]; then
     packages+=(
-        cups-daemon cups-client cups-filters cups-filters-core-drivers poppler-utils ghostscript
-        desktop-file-utils dpkg-dev file
-        xvfb openbox x11-utils xdotool
+        "${fixtures[@]}" desktop-file-utils dpkg-dev file git python3 fonts-dejavu-core
         dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
-        clang libclang-rt-14-dev clang-tidy
+        clang libclang-rt-14-dev clang-tidy clang-format
     )
+fi
+if [[ " $* " == *" --icons "* ]]; then
+    packages+=(librsvg2-bin imagemagick)
+fi
+if [[ $list == 1 ]]; then
+    printf '%s\n' "${packages[@]}" | sort -u
+    exit 0
 fi
 
 missing=()
