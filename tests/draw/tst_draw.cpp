@@ -86,6 +86,9 @@ private slots:
         QTest::newRow("empty sets horizontal") << 0 << 3 << false << false << false;
         QTest::newRow("empty sets vertical") << 0 << 3 << true << false << true;
         QTest::newRow("negative count") << -7 << 2 << false << false << true;
+        // The ends of the boxes' range are numbers a draw takes.
+        QTest::newRow("count at the boxes' lowest") << -32768 << 2 << false << false << false;
+        QTest::newRow("sets at the boxes' highest") << 1 << 32767 << true << false << false;
     }
     void drawsAsAsked() {
         QFETCH(int, numbers);
@@ -181,6 +184,7 @@ private slots:
         QTest::addColumn<QString>("sets");
         QTest::newRow("zero") << "0";
         QTest::newRow("negative") << "-3";
+        QTest::newRow("the boxes' lowest") << "-32768";
     }
     void noSetsKeepsTheList() {
         QFETCH(QString, sets);
