@@ -33,6 +33,20 @@ QStringList layoutLines(const QString& block, const QFont& font, qreal width) {
     return lines;
 }
 
+// Where the layout starts each display line of one block after the first.
+std::vector<qsizetype> layoutStarts(const QString& block, const QFont& font, qreal width) {
+    QTextLayout layout(block, font);
+    layout.setTextOption(boxOption());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    std::vector<qsizetype> starts;
+    for (int i = 1; i < layout.lineCount(); ++i)
+        starts.push_back(layout.lineAt(i).textStart());
+    return starts;
+}
+
 QStringList viewed(const QString& block, const QFont& font, qreal width) {
     ListSnapshot list;
     list.text = block;
@@ -82,6 +96,39 @@ private slots:
                 breaksOtherwise = true;
         }
         QVERIFY(breaksOtherwise);
+        QStringList lines;
+        LineView(list, wider).forEachLine([&lines](QStringView line) { lines << line.toString(); });
+        QCOMPARE(lines, expected);
+    }
+
+    // A breaker that agrees with the layout on the first lines of the list and breaks
+    // otherwise only on its last ones (here one made for a list a few pixels wider) is found
+    // out as well: the sample reaches to the end of the list.
+    void breakerThatDisagreesOnlyFarIntoTheListIsNotUsed() {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(8);
+        constexpr qreal Width = 100;
+        const SetLineBreaker wider(font, boxOption(), Width + 3);
+        QRandomGenerator random(7);
+        ListSnapshot list{QString(), font, boxOption(), Width};
+        QStringList expected;
+        constexpr int Agreeing = 180;
+        constexpr int Disagreeing = 20;
+        int agreeing = 0;
+        int disagreeing = 0;
+        while (disagreeing < Disagreeing) {
+            const QString line = setLine(random, 48);
+            // Only wrapped lines the breaker breaks itself tell it apart from the layout.
+            std::vector<qsizetype> starts;
+            if (!wider.breakLine(line, starts) || starts.empty())
+                continue;
+            const bool agrees = starts == layoutStarts(line, font, Width);
+            if (agreeing < Agreeing ? !agrees : agrees)
+                continue;
+            ++(agreeing < Agreeing ? agreeing : disagreeing);
+            list.text += line + QChar(QChar::ParagraphSeparator);
+            expected += layoutLines(line, font, Width);
+        }
         QStringList lines;
         LineView(list, wider).forEachLine([&lines](QStringView line) { lines << line.toString(); });
         QCOMPARE(lines, expected);
