@@ -41,7 +41,7 @@ FLAGS = {
     "scripts/check-layers.sh": ["--test"],
     "scripts/check-deps.py": ["--test", "--windows"],
     "scripts/format-check.sh": ["--test"],
-    "scripts/tidy.sh": ["--test"],
+    "scripts/tidy.sh": ["--test", "--windows"],
     "scripts/fuzz.sh": ["--test"],
     "scripts/slow-relay.py": ["--test"],
     "scripts/wayland-fixture.sh": ["--test"],
@@ -90,12 +90,14 @@ EXPLICIT = [
 ]
 
 # Command words that are not plain names, and what they run: "own" for our scripts and builds
-# (and wine programs), "wrapper" when the next word is the command.
+# (and Windows programs under wine), "elsewhere" for a program checked where it is named,
+# "wrapper" when the next word is the command.
 DYNAMIC = {
     '"$0"': "own",
     '"$@"': "own",  # check's command in scripts/windows-check.sh: its callers are followed
     '"${as_root[@]}"': "wrapper",  # sudo or nothing (install-deps.sh)
     '"$target"': "own",  # under wine
+    '"$compiler"': "elsewhere",  # tidy.sh: the Windows build's compiler, cmake/mingw-w64-*.cmake
 }
 OWN_PREFIXES = ('"$root/', "$root/", '"$build/', '"$program', '"$(dirname')
 # Functions that run their arguments as a command, after this many of their own.
@@ -401,7 +403,7 @@ def shell_commands(text, here, functions=None):
                 if what is None:
                     unknown.append(first)
                     return
-                if what == "own":
+                if what != "wrapper":
                     return
                 words = words[1:]
                 continue
@@ -647,6 +649,7 @@ def main():
     for flag, commands in sorted(skipped.items()):
         print(f"skipped, as install-deps.sh {flag} has not been run here: "
               f"{' '.join(sorted(commands))}")
+    problems = list(dict.fromkeys(problems))
     for problem in problems:
         print(f"FAIL {problem}")
     print(f"install steps: {len(checked)} programs and files checked under "

@@ -34,12 +34,16 @@ step() { printf '\n=== %s\n' "$*"; }
 
 windows_stage() {
     "$root/scripts/install-deps.sh" --windows
+    python3 "$root/scripts/check-deps.py" --windows # now that its packages are in
     step "Windows: Qt for Windows"
     "$root/scripts/windows-qt.sh"
     step "Windows: pickora.exe and the tests, cross-built; the tests under wine"
     local started=$SECONDS
     cmake --preset windows >/dev/null
     cmake --build --preset windows --parallel "$(nproc)"
+    step "Windows: clang-tidy on the files only the Windows build compiles"
+    "$root/scripts/tidy.sh" --windows
+    step "Windows: the tests under wine"
     ctest --preset windows
     step "Windows: the installer and the zip"
     (cd build-windows && cpack -C Release)
@@ -70,8 +74,8 @@ ctest --preset asan
 step "Fuzzing"
 "$root/scripts/fuzz.sh" "${PICKORA_FUZZ_SECONDS:-30}"
 
-step "clang-tidy"
-"$root/scripts/tidy.sh"
+step "clang-tidy (the Windows-only files in the Windows stage)"
+"$root/scripts/tidy.sh" --linux
 
 step "clang-format"
 "$root/scripts/format-check.sh"
