@@ -639,7 +639,7 @@ def main():
                 print(f"ok   {flag or '(no flag)'} {command} ({package}), run by {where}")
         elif package:
             problems.append(f"{command} ({path}, in package {package}), run by {where}: "
-                            f"{label} does not install {package}")
+                            f"{label} names neither {package} nor a package that depends on it")
         elif complete:
             problems.append(f"{command}, run by {where}: no package that {label} installs "
                             f"provides it" + (f" ({path} is no package's)" if path else ""))
