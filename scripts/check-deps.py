@@ -99,7 +99,7 @@ DYNAMIC = {
     '"$target"': "own",  # under wine
     '"$compiler"': "elsewhere",  # tidy.sh: the Windows build's compiler, cmake/mingw-w64-*.cmake
 }
-OWN_PREFIXES = ('"$root/', "$root/", '"$build/', '"$program', '"$(dirname')
+OWN_PREFIXES = ('"$root/', "$root/", '"$(dirname')  # our scripts and builds, by path
 # Functions that run their arguments as a command, after this many of their own.
 RUNNERS = {"check": 1}
 # Programs that run another program given in their arguments.
