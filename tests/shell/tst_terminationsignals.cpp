@@ -17,8 +17,23 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <cstddef>
+#include <fcntl.h>
 #include <functional>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -98,6 +113,99 @@ QStringList printFiles(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("pickora-*")}, QDir::Files | QDir::Hidden);
 }
 
+// Sets a signal to its default for a test's length: one the test was started with ignored
+// would be left ignored by the program, and raising it would test nothing.
+class SignalAtDefault {
+public:
+    explicit SignalAtDefault(int signal)
+        : signal_(signal) {
+        ::sigaction(signal_, nullptr, &atStart_);
+        ::signal(signal_, SIG_DFL);
+    }
+    ~SignalAtDefault() { ::sigaction(signal_, &atStart_, nullptr); }
+    SignalAtDefault(const SignalAtDefault&) = delete;
+    SignalAtDefault& operator=(const SignalAtDefault&) = delete;
+
+private:
+    int signal_;
+    struct sigaction atStart_ = {};
+};
+
+// A thread whose calls of write() wait on their way into the kernel until the test lets each
+// go on, through seccomp's notification of a filter on that thread alone: what a thread
+// preempted there does, made certain.
+class HeldWriter {
+public:
+    // Runs work on the thread once its writes are held.
+    explicit HeldWriter(std::function<void()> work)
+        : thread_([this, work = std::move(work)] { run(work); }) {
+        std::unique_lock lock(mutex_);
+        started_.wait(lock, [this] { return listener_ != Starting; });
+    }
+    ~HeldWriter() {
+        // A write still held fails once nobody listens, so the thread always ends.
+        if (listener_ >= 0)
+            ::close(listener_);
+        if (thread_.joinable())
+            thread_.join();
+    }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+
+    bool holding() const { return listener_ >= 0; }
+
+    // Waits for the thread's next write; the number it writes to.
+    std::optional<int> nextWrite() {
+        pollfd ready{listener_, POLLIN, 0};
+        if (::poll(&ready, 1, 10000) != 1)
+            return std::nullopt;
+        seccomp_notif request{};
+        if (::ioctl(listener_, SECCOMP_IOCTL_NOTIF_RECV, &request) != 0)
+            return std::nullopt;
+        held_ = request.id;
+        return static_cast<int>(request.data.args[0]);
+    }
+
+    // Lets the held write go on, and waits for the thread to end.
+    void releaseAndFinish() {
+        seccomp_notif_resp response{};
+        response.id = held_;
+        response.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+        ::ioctl(listener_, SECCOMP_IOCTL_NOTIF_SEND, &response);
+        thread_.join();
+    }
+
+private:
+    static constexpr int Starting = -2;
+
+    void run(const std::function<void()>& work) {
+        sock_filter filter[] = {
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 0, 1),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF),
+            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        };
+        sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+        int listener = -1;
+        if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0)
+            listener = static_cast<int>(::syscall(__NR_seccomp, SECCOMP_SET_MODE_FILTER,
+                                                  SECCOMP_FILTER_FLAG_NEW_LISTENER, &program));
+        {
+            const std::lock_guard lock(mutex_);
+            listener_ = listener < 0 ? -1 : listener;
+        }
+        started_.notify_all();
+        if (listener >= 0)
+            work();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable started_;
+    int listener_ = Starting;
+    std::uint64_t held_ = 0;
+    std::thread thread_;
+};
+
 } // namespace
 
 // The real program, ended the ways a desktop session and a terminal end it: it closes as
@@ -143,12 +251,45 @@ private slots:
     // The handler leaves errno as the interrupted code had it, also when its write fails (a
     // socket full of signals no event loop has read yet), and never blocks on that socket.
     void handlerKeepsErrno() {
+        const SignalAtDefault atDefault(SIGTERM);
         const pickora::TerminationSignals endOnSignals;
+        struct sigaction handler = {};
+        QCOMPARE(::sigaction(SIGTERM, nullptr, &handler), 0);
+        QVERIFY(handler.sa_handler != SIG_DFL && handler.sa_handler != SIG_IGN);
         for (int i = 0; i < 100000; ++i) {
             errno = EDOM;
-            ::raise(SIGINT);
+            ::raise(SIGTERM);
             QCOMPARE(errno, EDOM);
         }
+    }
+
+    // A signal whose handler has taken the socket's number but not yet written when the
+    // handlers are put back: its byte goes to no file opened after that, which could be given
+    // a number just closed.
+    void handlerRunningAtTheEndWritesToNoOtherFile() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("opened-after")));
+        const SignalAtDefault atDefault(SIGTERM);
+        std::optional<pickora::TerminationSignals> endOnSignals(std::in_place);
+        HeldWriter signalled([] { ::raise(SIGTERM); }); // the handler runs on that thread
+        QVERIFY2(signalled.holding(), "this system cannot hold a thread's writes (seccomp)");
+        const std::optional<int> handlersNumber = signalled.nextWrite();
+        QVERIFY(handlersNumber);
+        endOnSignals.reset();
+        // New files take the lowest free numbers: open one until past the handler's.
+        std::vector<int> opened;
+        while (opened.size() < 4096 && (opened.empty() || opened.back() < *handlersNumber)) {
+            const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            opened.push_back(fd);
+        }
+        signalled.releaseAndFinish();
+        struct stat status = {};
+        QCOMPARE(::stat(file.constData(), &status), 0);
+        for (const int fd : opened)
+            ::close(fd);
+        QCOMPARE(status.st_size, off_t{0});
     }
 
     // A session ending while the print file is handed to a scheduler that does not answer:
@@ -161,6 +302,7 @@ private slots:
         qputenv("TMPDIR", QFile::encodeName(folder.path()));
         QVERIFY(cupsFixture(QStringLiteral("start")));
         QVERIFY(cupsFixture(QStringLiteral("thaw")));
+        const SignalAtDefault atDefault(SIGTERM);
         const pickora::TerminationSignals endOnSignals;
         Window w;
         w.edit("NumberEdit1")->setValue(48);

@@ -1,28 +1,31 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+// The signals of a Unix session and terminal: each writes a byte to a socket, and the main
+// thread ends the event loops when it reads one.
+
 #include "shell/TerminationSignals.h"
 
 #include <QCoreApplication>
-
-#ifdef Q_OS_UNIX
 #include <QSocketNotifier>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
-#endif
 
 namespace pickora {
 
-#ifdef Q_OS_UNIX
 namespace {
 
-// The socket the handler writes to, -1 while there is none: a signal that comes while the
-// socket is being closed, on any thread, finds it gone rather than writes to a closed number.
+// The socket the handler writes to and the main thread reads, -1 until the first object
+// opens it. It is never closed: a handler a signal started just before the handlers were
+// put back may hold the write end's number still, and a closed number soon names another
+// file, which would get the byte. The process's end closes it.
 std::atomic<int> writeEnd{-1};
 static_assert(std::atomic<int>::is_always_lock_free);
 int readEnd = -1;
@@ -44,22 +47,39 @@ void onSignal(int) {
     errno = savedErrno;
 }
 
+bool openSocket() {
+    if (readEnd >= 0)
+        return true;
+    int ends[2] = {-1, -1};
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+        return false;
+    for (const int fd : ends) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    readEnd = ends[1];
+    writeEnd.store(ends[0]);
+    return true;
+}
+
+// Empties the socket: the bytes of signals that came while no object watched it, as well
+// as those the notifier announces.
+void drainSocket() {
+    char bytes[256];
+    while (::read(readEnd, bytes, sizeof bytes) > 0) {
+    }
+}
+
 } // namespace
-#endif
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent) {
-#ifdef Q_OS_UNIX
-    int ends[2] = {-1, -1};
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+    if (!openSocket())
         return;
-    ::fcntl(ends[0], F_SETFL, ::fcntl(ends[0], F_GETFL) | O_NONBLOCK);
-    readEnd = ends[1];
-    writeEnd.store(ends[0]);
+    drainSocket();
     notifier_ = new QSocketNotifier(readEnd, QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [] {
-        char byte = 0;
-        [[maybe_unused]] const auto ignored = ::read(readEnd, &byte, 1);
+        drainSocket();
         receivedSignal = true;
         // exit, not quit: quit asks the windows to close, and the main window puts a close
         // off while a print job is open; exit ends every event loop, a message box's too.
@@ -75,32 +95,19 @@ TerminationSignals::TerminationSignals(QObject* parent)
             continue;
         installed[i] = ::sigaction(Handled[i], &action, &previous[i]) == 0;
     }
-#endif
 }
 
 bool TerminationSignals::received() {
-#ifdef Q_OS_UNIX
     return receivedSignal;
-#else
-    return false;
-#endif
 }
 
 TerminationSignals::~TerminationSignals() {
-#ifdef Q_OS_UNIX
-    if (!notifier_)
-        return;
     for (std::size_t i = 0; i < std::size(Handled); ++i) {
         if (installed[i])
             ::sigaction(Handled[i], &previous[i], nullptr);
         installed[i] = false;
     }
     delete notifier_;
-    const int fd = writeEnd.exchange(-1);
-    ::close(fd);
-    ::close(readEnd);
-    readEnd = -1;
-#endif
 }
 
 } // namespace pickora
