@@ -9,6 +9,8 @@
 #   scripts/cups-fixture.sh add-queue DIR / remove-queue DIR / reject DIR / accept DIR
 #   scripts/cups-fixture.sh pause DIR / resume DIR      the queue holds its jobs, then prints
 #   scripts/cups-fixture.sh freeze DIR / thaw DIR       the scheduler stops answering, then answers
+#   scripts/cups-fixture.sh require-auth DIR / no-auth DIR   a job is taken only from a user who
+#                                                       proves who they are, then from anyone
 # Point programs at it with CUPS_SERVER=DIR/cups.sock; jobs come out as DIR/out/job.pdf.
 # The scheduler's filters run as its own unprivileged user, which may not enter the folder DIR
 # is in: DIR is a link to a folder of the fixture's own under /tmp that everyone can enter.
@@ -31,6 +33,20 @@ source "$(dirname "${BASH_SOURCE[0]}")/fixture-common.sh"
 
 running() { [[ -f "$dir/cupsd.pid" ]] && kill -0 "$(cat "$dir/cupsd.pid")" 2>/dev/null; }
 
+# An office's policy: a job only from a user who proved who they are (on the local
+# socket it asks the client to prove it with its peer credentials).
+print_job_limit() {
+    [[ -f "$dir/auth-required" ]] || return 0
+    cat <<LIMIT
+  <Limit Create-Job Print-Job>
+    AuthType Basic
+    Require valid-user
+    Order allow,deny
+    Allow all
+  </Limit>
+LIMIT
+}
+
 write_config() {
     mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state,log,out}
     chmod 0777 "$dir/out"
@@ -52,6 +68,7 @@ PreserveJobHistory Yes
   Allow all
 </Location>
 <Policy default>
+$(print_job_limit)
   <Limit All>
     Order allow,deny
     Allow all
@@ -117,6 +134,12 @@ pause) cupsdisable "$queue" ;;
 resume) cupsenable "$queue" ;;
 freeze) kill -STOP "$(cat "$dir/cupsd.pid")" ;;
 thaw) if running; then kill -CONT "$(cat "$dir/cupsd.pid")"; fi ;;
+require-auth | no-auth)
+    if [[ $command == require-auth ]]; then touch "$dir/auth-required"; else rm -f "$dir/auth-required"; fi
+    stop
+    write_config
+    start
+    ;;
 log) tail -n 20 "$dir/log/error_log" 2>/dev/null || true ;;
 *)
     echo "unknown command: $command" >&2

@@ -4,66 +4,146 @@
 """A scheduler that answers slowly but surely: relays a Unix socket to another and holds each
 answer the upstream side gives for a while before passing it on.
 
-    scripts/slow-relay.py LISTEN UPSTREAM SECONDS
+    scripts/slow-relay.py LISTEN UPSTREAM SECONDS [--connections N] [--close | --drop]
+
+LISTEN is a socket path, or "tcp" for a port of 127.0.0.1 (printed after "ready").
+--connections N  takes only the first N connections; any later one is never taken, and, on
+                 tcp, its connect waits: a scheduler that stopped taking connections.
+--close          marks each answer "Connection: close": the client must connect again.
+--drop           closes the connection once an answer has passed, without a word.
 
 An answer is what upstream sends first after the client has sent something; the rest of it
 follows as it comes. Stops by itself after ten minutes. Prints "ready" once it listens.
 """
+import argparse
 import os
 import socket
-import sys
 import threading
 import time
 
-listen_path, upstream_path, hold = sys.argv[1], sys.argv[2], float(sys.argv[3])
+parser = argparse.ArgumentParser()
+parser.add_argument("listen")
+parser.add_argument("upstream")
+parser.add_argument("hold", type=float)
+parser.add_argument("--connections", type=int, default=-1)
+ending = parser.add_mutually_exclusive_group()
+ending.add_argument("--close", action="store_true")
+ending.add_argument("--drop", action="store_true")
+options = parser.parse_args()
 
 
 class Exchange:
-    """One client's connection: whether it has asked something not yet answered."""
+    """One client's connection: whether it has asked something not yet answered, and whether
+    the connection is being dropped."""
 
     def __init__(self):
         self.asked = threading.Event()
+        self.dropped = threading.Event()
 
 
-def pump(source, sink, exchange, answering):
-    try:
-        while True:
-            data = source.recv(65536)
-            if not data:
-                break
-            if not answering:
-                exchange.asked.set()
-            elif exchange.asked.is_set():
-                exchange.asked.clear()
-                time.sleep(hold)
-            sink.sendall(data)
-    except OSError:
-        pass
-    for end in (source, sink):
+def shut(*ends):
+    for end in ends:
         try:
             end.shutdown(socket.SHUT_RDWR)
         except OSError:
             pass
 
 
+def answer_length(data):
+    """The length of the answer that data starts, when its header says it."""
+    head, blank, _ = data.partition(b"\r\n\r\n")
+    if blank:
+        for line in head.split(b"\r\n"):
+            name, _, value = line.partition(b":")
+            if name.strip().lower() == b"content-length":
+                return len(head) + len(blank) + int(value)
+    return None
+
+
+def pass_answer_and_drop(source, sink, exchange, data):
+    """Passes the rest of an answer, then drops the connection: whatever the client sends
+    from then on goes nowhere."""
+    length = answer_length(data)
+    passed = 0
+    while data:
+        if length is None or passed + len(data) >= length:
+            exchange.dropped.set()
+            sink.sendall(data)
+            return
+        sink.sendall(data)
+        passed += len(data)
+        data = source.recv(65536)
+
+
+def pump(source, sink, exchange, answering):
+    try:
+        while True:
+            data = source.recv(65536)
+            if not data or exchange.dropped.is_set():
+                break
+            if not answering:
+                exchange.asked.set()
+            elif exchange.asked.is_set():
+                exchange.asked.clear()
+                time.sleep(options.hold)
+                if options.close:
+                    data = data.replace(b"Connection: Keep-Alive", b"Connection: close", 1)
+                elif options.drop:
+                    pass_answer_and_drop(source, sink, exchange, data)
+                    break
+            sink.sendall(data)
+    except OSError:
+        pass
+    shut(source, sink)
+
+
 def serve(client):
     upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-    upstream.connect(upstream_path)
+    try:
+        upstream.connect(options.upstream)
+    except OSError:
+        # No scheduler behind: the client finds its connection closed.
+        shut(client)
+        client.close()
+        return
     exchange = Exchange()
     threading.Thread(target=pump, args=(client, upstream, exchange, False), daemon=True).start()
     threading.Thread(target=pump, args=(upstream, client, exchange, True), daemon=True).start()
 
 
-if os.path.exists(listen_path):
-    os.unlink(listen_path)
-server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(listen_path)
-server.listen(16)
+if options.listen == "tcp":
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.bind(("127.0.0.1", 0))
+    address = "%s:%d" % server.getsockname()
+else:
+    if os.path.exists(options.listen):
+        os.unlink(options.listen)
+    server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    server.bind(options.listen)
+    address = options.listen
+# With no room left in its queue, a connection that is not taken waits in connect.
+server.listen(0 if options.connections >= 0 else 16)
+refused = []
+
+
+def stop_taking():
+    if options.listen == "tcp":
+        filler = socket.create_connection(server.getsockname())
+        refused.append(filler)
+
+
+if options.connections == 0:
+    stop_taking()
 server.settimeout(600)
-print("ready", flush=True)
+print("ready " + address, flush=True)
 try:
-    while True:
+    taken = 0
+    while options.connections < 0 or taken < options.connections:
         connection, _ = server.accept()
         serve(connection)
+        taken += 1
+        if taken == options.connections:
+            stop_taking()
+    time.sleep(600)
 except (socket.timeout, KeyboardInterrupt):
     pass
