@@ -68,8 +68,10 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     PrinterSettings settings;
     try {
         settings = system.settings(name);
-    } catch (const Failure&) {
-        printer_.reset(); // the next job looks for the default printer again
+    } catch (const PrintSystem::PrinterGone&) {
+        // The next job looks for the default printer again; a print system that could not be
+        // asked has not shown the printer to be gone.
+        printer_.reset();
         throw;
     }
     const QString folder = temporaryFolder();

@@ -3,8 +3,6 @@
 
 #include "print/PrintSystem.h"
 
-#include "core/Failure.h"
-
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageSize>
@@ -12,8 +10,18 @@
 
 #include <cups/cups.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
+#include <cstring>
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace pickora {
 
@@ -21,45 +29,117 @@ namespace {
 
 const char* const NoAnswer = "The print system does not answer";
 
-std::string reason() {
-    const char* reason = cupsLastErrorString();
-    return reason && *reason ? reason : "no reason given";
-}
-
 // libcups's own objects, freed however the scope is left.
 struct IppDeleter {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDeleter>;
-struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+struct HttpCloser {
+    void operator()(http_t* http) const { httpClose(http); }
 };
-using Dest = std::unique_ptr<cups_dest_t, DestDeleter>;
+using Http = std::unique_ptr<http_t, HttpCloser>;
+struct AddressesDeleter {
+    void operator()(http_addrlist_t* addresses) const { httpAddrFreeList(addresses); }
+};
+using Addresses = std::unique_ptr<http_addrlist_t, AddressesDeleter>;
+
+bool succeeded(ipp_t* response) {
+    return ippGetStatusCode(response) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+}
+
+// What the scheduler said with an answer's status.
+std::string statusText(ipp_t* response) {
+    const char* text =
+        ippGetString(ippFindAttribute(response, "status-message", IPP_TAG_TEXT), 0, nullptr);
+    return text && *text ? text : ippErrorString(ippGetStatusCode(response));
+}
+
+// A destination as the user names it, without its instance ("name/instance").
+QByteArray withoutInstance(const QByteArray& destination) {
+    const qsizetype slash = destination.indexOf('/');
+    return slash < 0 ? destination : destination.first(slash);
+}
+
+// The destination a lpoptions file names as the default ("Default name[/instance] options").
+QByteArray lpoptionsDefault(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    while (!file.atEnd()) {
+        const QList<QByteArray> words = file.readLine().simplified().split(' ');
+        if (words.size() >= 2 && words[0].compare("Default", Qt::CaseInsensitive) == 0)
+            return withoutInstance(words[1]);
+    }
+    return {};
+}
+
+// The user's own default printer, found where libcups looks before it asks the scheduler:
+// LPDEST, PRINTER (but not "lp"), the user's lpoptions, the system's lpoptions.
+QByteArray userDefault() {
+    QByteArray name = qgetenv("LPDEST");
+    if (name.isEmpty()) {
+        name = qgetenv("PRINTER");
+        if (name == "lp")
+            name.clear();
+    }
+    if (!name.isEmpty())
+        return withoutInstance(name);
+    if (const QString home = qEnvironmentVariable("HOME"); !home.isEmpty())
+        name = lpoptionsDefault(home + QStringLiteral("/.cups/lpoptions"));
+    if (name.isEmpty())
+        name =
+            lpoptionsDefault(qEnvironmentVariable("CUPS_SERVERROOT", QStringLiteral("/etc/cups")) +
+                             QStringLiteral("/lpoptions"));
+    return name;
+}
+
+// Why no address took a connection. libcups says only that none did (EHOSTDOWN) when each
+// refused at once, so each is asked again for its own reason.
+std::string refusal(http_addrlist_t* addresses) {
+    for (http_addrlist_t* address = addresses; address; address = address->next) {
+        const int socket =
+            ::socket(httpAddrFamily(&address->addr), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (socket < 0)
+            continue;
+        const int result = ::connect(socket, &address->addr.addr,
+                                     static_cast<socklen_t>(httpAddrLength(&address->addr)));
+        const int error = errno;
+        ::close(socket);
+        if (result != 0 && error != EINPROGRESS && error != EAGAIN)
+            return std::strerror(error);
+    }
+    return std::strerror(EHOSTDOWN);
+}
 
 } // namespace
 
 struct PrintSystem::Connection {
-    // libcups calls back after each slice of silence.
+    // The program answers its user after each slice of a wait.
     static constexpr qint64 SliceMs = 100;
+    // Rounds of a request that the scheduler answered by asking who is printing or for
+    // encryption (libcups gives up after three tries of the same proof).
+    static constexpr int Rounds = 4;
 
-    http_t* http = nullptr;
+    std::string host; // a host name or a local socket's path
+    int port = 0;
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+    std::string where; // "The print system at …", for the failures
+    Addresses addresses;
+    Http http;
+    std::string authorization; // the proof of who is printing that the scheduler asked for
     qint64 answerMs = 0;
     std::function<bool()> whileWaiting;
-    bool abandoned = false;
     QElapsedTimer clock;
     qint64 silentSince = 0;
     time_t lastActivity = 0;
     bool timedOut = false;
+    bool abandoned = false;
+    int cancelConnect = 0; // libcups's connect reads it on its own thread
 
-    ~Connection() {
-        if (http)
-            httpClose(http);
-    }
     // A request is about to be sent: its silence starts now, whatever the last one waited.
     void startRequest() {
         silentSince = clock.elapsed();
-        lastActivity = httpGetActivity(http);
-        timedOut = false;
+        lastActivity = http ? httpGetActivity(http.get()) : 0;
     }
     // Each slice of silence from the print system ends here: wait on, letting the program
     // answer its user, until the silence has lasted the whole answer time. Anything read or
@@ -83,84 +163,264 @@ struct PrintSystem::Connection {
         }
         return 1;
     }
-    // Throws when the last request failed because the print system did not answer, or the
-    // job was abandoned while it waited.
-    void checkAnswered() const {
+    // The same for a TLS handshake while connecting, on the connecting thread, which leaves
+    // the calling back to this one.
+    static int keepConnecting(http_t* /*http*/, void* self) {
+        auto& connection = *static_cast<Connection*>(self);
+        return std::atomic_ref<int>(connection.cancelConnect).load() == 0 &&
+               connection.clock.elapsed() - connection.silentSince < connection.answerMs;
+    }
+    void stopConnecting() { std::atomic_ref<int>(cancelConnect).store(1); }
+    // Throws when the print system did not answer in time, or the job was abandoned meanwhile.
+    void checkAnswered() {
         if (abandoned)
             throw Failure("The print-out was abandoned");
         if (timedOut)
             throw Failure(NoAnswer);
     }
-    // Sends a request's header and its IPP part; a document of documentLength bytes may
-    // follow. libcups's own cupsSendRequest waits up to a second for the scheduler's
-    // "100 Continue" and up to 30 s to connect again, deaf to the window all the while: here
-    // no "100 Continue" is asked for, so every wait is one with the window answering, and a
-    // connection the scheduler closed is opened again within the answer time.
-    bool sendRequest(ipp_t* request, const char* resource, size_t documentLength) {
+
+    // Opens a new connection within the answer time. libcups's connect (a host name's look-up,
+    // the connection, a TLS handshake) calls nothing back, so it runs on a thread of its own
+    // while this one goes on letting the program answer its user.
+    void connect() {
+        http.reset();
         startRequest();
-        const char* connectionField = httpGetField(http, HTTP_FIELD_CONNECTION);
-        if (httpGetState(http) != HTTP_STATE_WAITING ||
-            (connectionField && qstricmp(connectionField, "close") == 0)) {
-            httpClearFields(http);
-            if (httpReconnect2(http, static_cast<int>(answerMs), nullptr) != 0)
-                return false;
+        cancelConnect = 0;
+        struct Attempt {
+            http_t* http = nullptr;
+            std::string failure; // why there is no connection
+        };
+        auto attempt = std::async(std::launch::async, [this] {
+            Attempt result;
+            if (!addresses)
+                addresses.reset(
+                    httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str()));
+            if (!addresses) {
+                result.failure = cupsLastErrorString() ? cupsLastErrorString() : "unknown host";
+                return result;
+            }
+            Http made(httpConnect2(host.c_str(), port, addresses.get(), AF_UNSPEC, encryption, 1, 0,
+                                   nullptr));
+            if (!made) {
+                result.failure = std::strerror(errno);
+                return result;
+            }
+            httpSetTimeout(made.get(), SliceMs / 1000.0, &Connection::keepConnecting, this);
+            if (!authorization.empty())
+                httpSetAuthString(made.get(), authorization.c_str(), nullptr);
+            if (httpReconnect2(made.get(), static_cast<int>(answerMs), &cancelConnect) != 0) {
+                const int error = httpError(made.get());
+                const char* said = cupsLastErrorString();
+                result.failure = error == EHOSTDOWN ? refusal(addresses.get())
+                                 : error            ? std::strerror(error)
+                                 : said && *said    ? said
+                                                    : "no reason given";
+                return result;
+            }
+            result.http = made.release();
+            return result;
+        });
+        while (attempt.wait_for(std::chrono::milliseconds(SliceMs)) != std::future_status::ready) {
+            if (!abandoned && whileWaiting && !whileWaiting()) {
+                abandoned = true;
+                stopConnecting();
+            }
+            if (!timedOut && clock.elapsed() - silentSince >= answerMs) {
+                timedOut = true;
+                stopConnecting();
+            }
         }
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            httpClearFields(http);
-            httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-            httpSetLength(http, ippLength(request) + documentLength);
-            if (httpPost(http, resource) == 0)
-                break;
-            // The scheduler closed the connection after its last answer.
-            if (attempt == 1 || httpReconnect2(http, static_cast<int>(answerMs), nullptr) != 0)
-                return false;
+        Attempt result = attempt.get();
+        http.reset(result.http);
+        if (http && !abandoned && !timedOut) {
+            httpSetTimeout(http.get(), SliceMs / 1000.0, &Connection::keepWaiting, this);
+            return;
         }
+        http.reset();
+        checkAnswered();
+        if (result.failure == std::strerror(ETIMEDOUT))
+            throw Failure(NoAnswer);
+        throw Failure(where + " cannot be reached: " + result.failure);
+    }
+
+    // Whether the connection can take the next request: open at both ends, and not one that
+    // libcups would connect again, calling nothing back, before it sends (after a refusal).
+    bool usable() const {
+        if (!http || httpGetFd(http.get()) < 0 || httpGetState(http.get()) != HTTP_STATE_WAITING)
+            return false;
+        const http_status_t status = httpGetStatus(http.get());
+        if (status == HTTP_STATUS_ERROR || status >= HTTP_STATUS_BAD_REQUEST)
+            return false;
+        const char* field = httpGetField(http.get(), HTTP_FIELD_CONNECTION);
+        if (field && qstricmp(field, "close") == 0)
+            return false;
+        char byte = 0;
+        const ssize_t peeked = recv(httpGetFd(http.get()), &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+        return peeked > 0 || (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    }
+
+    // Sends a request and the document that follows it, if any. False when the connection
+    // failed on the way; the scheduler may still have answered.
+    bool send(ipp_t* request, const char* resource, QFile* document) {
+        http_t* connection = http.get();
+        httpClearFields(connection);
+        httpSetField(connection, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(connection,
+                      ippLength(request) + (document ? static_cast<size_t>(document->size()) : 0));
+        httpSetField(connection, HTTP_FIELD_AUTHORIZATION, httpGetAuthString(connection));
+        if (httpPost(connection, resource) != 0)
+            return false;
         ippSetState(request, IPP_STATE_IDLE);
-        for (ipp_state_t state = ippWrite(http, request); state != IPP_STATE_DATA;
-             state = ippWrite(http, request)) {
+        for (ipp_state_t state = ippWrite(connection, request); state != IPP_STATE_DATA;
+             state = ippWrite(connection, request)) {
             if (state == IPP_STATE_ERROR)
                 return false;
         }
+        if (!document)
+            return true;
+        document->seek(0);
+        QByteArray chunk(qsizetype{64} * 1024, Qt::Uninitialized);
+        qint64 read = 0;
+        while ((read = document->read(chunk.data(), chunk.size())) > 0) {
+            if (httpWrite2(connection, chunk.constData(), static_cast<size_t>(read)) != read)
+                return false;
+        }
+        if (read < 0 || !document->atEnd())
+            throw Failure("Cannot read the print file " + document->fileName().toStdString() +
+                          ": " + document->errorString().toStdString());
         return true;
     }
-    // Sends a request without a document and reads its answer.
-    Ipp doRequest(ipp_t* request, const char* resource) {
-        if (!sendRequest(request, resource, 0))
-            return nullptr;
-        return Ipp(cupsGetResponse(http, resource));
+
+    // The HTTP status of the answer to the request just sent.
+    http_status_t awaitStatus() {
+        http_status_t status = HTTP_STATUS_CONTINUE;
+        do
+            status = httpUpdate(http.get());
+        while (status == HTTP_STATUS_CONTINUE && httpGetState(http.get()) != HTTP_STATE_WAITING);
+        return status;
+    }
+
+    // The connection broke before the answer was whole.
+    Failure lost() const {
+        const int error = http ? httpError(http.get()) : 0;
+        if (error == 0 || error == EPIPE)
+            return Failure(where + " closed the connection without answering");
+        return Failure("The connection to " + where.substr(4) + " failed: " + std::strerror(error));
+    }
+
+    // Sends a request, with a document when given, and reads its answer: as libcups does, a
+    // scheduler that asks who is printing is told, one that asks for encryption gets it, and a
+    // connection the scheduler closed since its last answer is opened again.
+    Ipp exchange(ipp_t* request, const char* resource, QFile* document = nullptr) {
+        bool retried = false;
+        for (int round = 0; round < Rounds; ++round) {
+            const bool kept = usable();
+            if (!kept)
+                connect();
+            startRequest();
+            const bool sent = send(request, resource, document);
+            // The answer's silence starts once the whole document is there.
+            if (sent && document)
+                startRequest();
+            const http_status_t status = awaitStatus();
+            checkAnswered();
+            if (status == HTTP_STATUS_OK) {
+                Ipp response(ippNew());
+                ipp_state_t state = IPP_STATE_IDLE;
+                do
+                    state = ippRead(http.get(), response.get());
+                while (state != IPP_STATE_DATA && state != IPP_STATE_ERROR);
+                checkAnswered();
+                if (state == IPP_STATE_ERROR) {
+                    const Failure failure = lost();
+                    http.reset();
+                    throw failure;
+                }
+                return response;
+            }
+            if (status == HTTP_STATUS_ERROR) {
+                const Failure failure = lost();
+                http.reset();
+                // The scheduler may have closed the connection kept from the last request just
+                // as this one went out: one more try, on a new connection.
+                if (kept && !retried) {
+                    retried = true;
+                    continue;
+                }
+                throw failure;
+            }
+            httpFlush(http.get()); // the rest of the refusal
+            checkAnswered();
+            if (status == HTTP_STATUS_UNAUTHORIZED) {
+                if (cupsDoAuthentication(http.get(), "POST", resource) != 0)
+                    throw Failure(where + " did not accept the user " + cupsUser() +
+                                  " as the one printing");
+                const char* proof = httpGetAuthString(http.get());
+                authorization = proof ? proof : "";
+            } else if (status == HTTP_STATUS_UPGRADE_REQUIRED) {
+                encryption = HTTP_ENCRYPTION_REQUIRED;
+            } else {
+                throw Failure(where + " refused the request: " + httpStatus(status));
+            }
+            // libcups connects again after either, as does this.
+            http.reset();
+        }
+        throw Failure(where + " did not accept the user " + std::string(cupsUser()) +
+                      " as the one printing");
     }
 };
 
 PrintSystem::PrintSystem(double answerSeconds, std::function<bool()> whileWaiting)
     : connection_(std::make_unique<Connection>()) {
-    connection_->answerMs = static_cast<qint64>(answerSeconds * 1000);
-    connection_->whileWaiting = std::move(whileWaiting);
-    connection_->clock.start();
-    connection_->http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(),
-                                     1, static_cast<int>(answerSeconds * 1000), nullptr);
-    if (!connection_->http)
-        throw Failure("The print system cannot be reached: " + reason());
-    httpSetTimeout(connection_->http, Connection::SliceMs / 1000.0, &Connection::keepWaiting,
-                   connection_.get());
+    Connection& connection = *connection_;
+    connection.answerMs = static_cast<qint64>(answerSeconds * 1000);
+    connection.whileWaiting = std::move(whileWaiting);
+    connection.clock.start();
+    connection.host = cupsServer();
+    connection.port = ippPort();
+    connection.encryption = cupsEncryption();
+    connection.where =
+        "The print system at " + (connection.host.starts_with('/')
+                                      ? connection.host
+                                      : connection.host + ":" + std::to_string(connection.port));
+    connection.connect();
 }
 
 PrintSystem::~PrintSystem() = default;
 
 std::optional<QString> PrintSystem::defaultPrinter() {
-    // libcups finds the user's own default (lpoptions, LPDEST, PRINTER) before the system's.
-    connection_->startRequest();
-    const Dest dest(cupsGetNamedDest(connection_->http, nullptr, nullptr));
-    connection_->checkAnswered();
-    if (!dest)
+    // Asked on this connection, not through cupsGetNamedDest, whose requests wait without
+    // calling back; the user's own choice is read here as libcups reads it.
+    const QByteArray chosen = userDefault();
+    const Ipp request(
+        ippNewRequest(chosen.isEmpty() ? IPP_OP_CUPS_GET_DEFAULT : IPP_OP_GET_PRINTER_ATTRIBUTES));
+    if (!chosen.isEmpty()) {
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", chosen.constData());
+        ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    }
+    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    const Ipp response = connection_->exchange(request.get(), "/");
+    if (ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return std::nullopt;
-    return QString::fromUtf8(dest->name);
+    if (!succeeded(response.get()))
+        throw Failure(connection_->where +
+                      " did not name the default printer: " + statusText(response.get()));
+    const char* name =
+        ippGetString(ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME), 0, nullptr);
+    if (name && *name)
+        return QString::fromUtf8(name);
+    if (!chosen.isEmpty())
+        return QString::fromUtf8(chosen);
+    return std::nullopt;
 }
 
 PrinterSettings PrintSystem::settings(const QString& printer) {
-    // One request on this connection: cupsGetNamedDest and cupsCopyDestInfo would open
-    // connections of their own, which wait for a minute.
     const QByteArray name = printer.toUtf8();
     Ipp response;
+    std::string notThere;
     for (const char* kind : {"printers", "classes"}) {
         char uri[HTTP_MAX_URI];
         httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
@@ -170,16 +430,20 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
         static const char* const wanted[] = {"media-col-default", "printer-resolution-default"};
         ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
                       nullptr, wanted);
-        response = connection_->doRequest(request.get(), "/");
-        connection_->checkAnswered();
-        if (response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) {
+        response = connection_->exchange(request.get(), "/");
+        if (succeeded(response.get())) {
             printerKind_ = kind;
             break;
         }
+        if (ippGetStatusCode(response.get()) != IPP_STATUS_ERROR_NOT_FOUND)
+            throw Failure(connection_->where + " did not give the settings of the printer " +
+                          printer.toStdString() + ": " + statusText(response.get()));
+        notThere = statusText(response.get());
         response.reset();
     }
     if (!response)
-        throw Failure("The printer " + printer.toStdString() + " is no longer there: " + reason());
+        throw PrinterGone("The printer " + printer.toStdString() +
+                          " is no longer there: " + notThere);
 
     PrinterSettings settings;
     if (ipp_t* media = ippGetCollection(
@@ -233,24 +497,13 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "");
     ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
                  CUPS_FORMAT_PDF);
-    bool sent = connection_->sendRequest(request.get(), resource.constData(),
-                                         static_cast<size_t>(file.size()));
-    QByteArray chunk(qsizetype{64} * 1024, Qt::Uninitialized);
-    for (qint64 read = 0; sent && (read = file.read(chunk.data(), chunk.size())) > 0;)
-        sent = httpWrite2(connection_->http, chunk.constData(), static_cast<size_t>(read)) == read;
-    const bool whole = sent && file.atEnd();
-    // The answer's silence starts once the whole document is there.
-    if (whole)
-        connection_->startRequest();
-    const Ipp response(whole ? cupsGetResponse(connection_->http, resource.constData()) : nullptr);
-    const int job =
-        response ? ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0)
-                 : 0;
-    const bool taken = response && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE && job > 0;
-    connection_->checkAnswered();
-    if (!taken)
+    const Ipp response = connection_->exchange(request.get(), resource.constData(), &file);
+    if (!succeeded(response.get()))
         throw Failure("The printer " + printer.toStdString() +
-                      " did not take the job: " + reason());
+                      " did not take the job: " + statusText(response.get()));
+    if (ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0) <= 0)
+        throw Failure("The printer " + printer.toStdString() +
+                      " did not take the job: the answer gives it no number");
 }
 
 } // namespace pickora

@@ -4,6 +4,7 @@
 #include "tests/common/PrintFixture.h"
 
 #include "core/Failure.h"
+#include "print/PrintSystem.h"
 #include "print/Printing.h"
 #include "tests/common/FixedPrintOut.h"
 #include "tests/common/SlowScheduler.h"
@@ -11,7 +12,11 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cups/cups.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -35,12 +40,61 @@ public:
         QCoreApplication::processEvents();
         return true;
     }
+    // The job is over: the time since the last answer counts too.
+    void ended() { longestDeaf = std::max(longestDeaf, sinceAnswer_.elapsed()); }
     qint64 longestDeaf = 0; // ms
 
 private:
     PrintContent content_;
     QElapsedTimer sinceAnswer_;
 };
+
+// A print-out that stops the scheduler the first time the job waits for it.
+class StoppingPrintOut final : public PrintOutSource {
+public:
+    explicit StoppingPrintOut(PrintContent content)
+        : content_(std::move(content)) {}
+    PrintContent content() override { return content_; }
+    bool keepAnswering() override {
+        if (!stopped)
+            stopped = driveFixture(QStringLiteral("stop"));
+        return true;
+    }
+    bool stopped = false;
+
+private:
+    PrintContent content_;
+};
+
+// The longest the program may go without answering while the print system keeps it waiting:
+// well under libcups's own deaf waits (a second for a "100 Continue", seconds to connect).
+constexpr qint64 DeafLimitMs = 500;
+
+PrintContent shortList(const QString& header) {
+    return PrintContent{{QString(), header},
+                        {QStringLiteral("5, 19, 23, 31, 40, 47") + QChar::ParagraphSeparator +
+                             QStringLiteral("end"),
+                         {},
+                         {},
+                         0}};
+}
+
+// What a print-out ended in: the failure's text, or empty when it was handed over.
+QString printed(Printing& printing, PrintOutSource& printOut) {
+    try {
+        printing.print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, printOut);
+    } catch (const Failure& failure) {
+        return QString::fromStdString(failure.message());
+    }
+    return {};
+}
+
+// The print system's own address in its failures: the scheduler's socket, or its host and port.
+QString scheduler() {
+    const QString server = QString::fromUtf8(cupsServer());
+    return server.startsWith(QLatin1Char('/')) ? server
+                                               : QStringLiteral("%1:%2").arg(server).arg(ippPort());
+}
 
 } // namespace
 
@@ -97,12 +151,14 @@ private slots:
         } catch (const Failure& failure) {
             QFAIL(failure.what());
         }
+        printOut.ended();
         qInfo("handed over in %lld ms; the longest the program did not answer: %lld ms",
               took.elapsed(), printOut.longestDeaf);
         QVERIFY(took.elapsed() > 6000); // more than one answer time in all
-        // libcups's look-up of the default printer waits up to a second for the scheduler's
-        // "100 Continue" without calling back; every other wait calls back.
-        QVERIFY(printOut.longestDeaf < 1500);
+        // libcups's own requests wait a second for the scheduler's "100 Continue" without
+        // calling back; none of ours does.
+        QVERIFY2(printOut.longestDeaf < DeafLimitMs,
+                 qPrintable(QString::number(printOut.longestDeaf)));
         QVERIFY(waitForOutput());
         QCOMPARE(textsOf(readPdf()),
                  (QStringList{QStringLiteral("Printed: slowly"),
@@ -152,6 +208,135 @@ private slots:
             qunsetenv("TMPDIR");
         else
             qputenv("TMPDIR", oldTmp);
+    }
+
+    // A scheduler stopped at any step of a job is reported as what it is, a print system that
+    // cannot be reached and why; never as no default printer, a printer gone, or with the
+    // text of the last answer that came ("successful-ok").
+    void stoppedSchedulerIsNamedAsTheCause_data() {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("the look-up") << "look-up";
+        QTest::newRow("the settings") << "settings";
+        QTest::newRow("the job") << "job";
+    }
+    void stoppedSchedulerIsNamedAsTheCause() {
+        QFETCH(QString, step);
+        QTemporaryFile pdf;
+        QVERIFY(pdf.open());
+        pdf.write("%PDF-1.4\n%%EOF\n");
+        pdf.close();
+        PrintSystem system;
+        QString message;
+        try {
+            const auto stopHere = [&step](const char* here) {
+                if (step == QLatin1String(here))
+                    QVERIFY(driveFixture(QStringLiteral("stop")));
+            };
+            stopHere("look-up");
+            const QString printer = system.defaultPrinter().value_or(QString());
+            QCOMPARE(printer, QStringLiteral("PickoraPDF"));
+            stopHere("settings");
+            system.settings(printer);
+            stopHere("job");
+            system.submit(printer, pdf.fileName());
+        } catch (const Failure& failure) {
+            message = QString::fromStdString(failure.message());
+        }
+        const QRegularExpression cause(
+            QStringLiteral("^The print system at %1 cannot be reached: "
+                           "(No such file or directory|Connection refused)$")
+                .arg(QRegularExpression::escape(scheduler())));
+        QVERIFY2(cause.match(message).hasMatch(), qPrintable(message));
+    }
+
+    // A print system that stops while the run's printer is asked for its settings has not
+    // shown the printer to be gone: the run keeps its printer, and once the scheduler is back
+    // the next print-out goes to it.
+    void printerIsKeptWhenThePrintSystemStops() {
+        Printing printing;
+        FixedPrintOut first(shortList(QStringLiteral("first")));
+        QCOMPARE(printed(printing, first), QString());
+        QVERIFY(waitForOutput());
+        QFile::remove(outputPdf());
+
+        QVERIFY(driveFixture(QStringLiteral("freeze")));
+        StoppingPrintOut second(shortList(QStringLiteral("second")));
+        const QString message = printed(printing, second);
+        QVERIFY(second.stopped);
+        QVERIFY2(message.startsWith(QStringLiteral("The print system at %1 ").arg(scheduler())),
+                 qPrintable(message));
+        QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("PickoraPDF")));
+
+        QVERIFY(driveFixture(QStringLiteral("start")));
+        FixedPrintOut third(shortList(QStringLiteral("third")));
+        QCOMPARE(printed(printing, third), QString());
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("third"));
+    }
+
+    // Connecting keeps the program answering, the first connection and each one made again
+    // inside a request (after the scheduler's "Connection: close", or a connection it dropped
+    // without a word), whether the scheduler takes the connection or never does.
+    void connectingKeepsTheProgramAnswering_data() {
+        QTest::addColumn<QStringList>("relay");
+        QTest::addColumn<QString>("message"); // empty: the job goes through
+        const QString noAnswer = QStringLiteral("The print system does not answer");
+        QTest::newRow("first connection never taken")
+            << QStringList{QStringLiteral("--connections"), QStringLiteral("0")} << noAnswer;
+        QTest::newRow("connection closed after each answer")
+            << QStringList{QStringLiteral("--close")} << QString();
+        QTest::newRow("connection dropped after each answer")
+            << QStringList{QStringLiteral("--drop")} << QString();
+        QTest::newRow("connection closed, the next never taken")
+            << QStringList{QStringLiteral("--close"), QStringLiteral("--connections"),
+                           QStringLiteral("1")}
+            << noAnswer;
+        QTest::newRow("connection dropped, the next never taken")
+            << QStringList{QStringLiteral("--drop"), QStringLiteral("--connections"),
+                           QStringLiteral("1")}
+            << noAnswer;
+    }
+    void connectingKeepsTheProgramAnswering() {
+        QFETCH(QStringList, relay);
+        QFETCH(QString, message);
+        const SlowScheduler slow(0.3, true, relay);
+        QVERIFY(slow.ready());
+        AnsweringPrintOut printOut(shortList(QStringLiteral("Printed: reconnected")));
+        Printing printing;
+        QElapsedTimer took;
+        took.start();
+        const QString ended = printed(printing, printOut);
+        printOut.ended();
+        qInfo("ended in %lld ms; the longest the program did not answer: %lld ms", took.elapsed(),
+              printOut.longestDeaf);
+        QCOMPARE(ended, message);
+        QVERIFY2(printOut.longestDeaf < DeafLimitMs,
+                 qPrintable(QString::number(printOut.longestDeaf)));
+        if (message.isEmpty()) {
+            QVERIFY(waitForOutput());
+            QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("Printed: reconnected"));
+        } else {
+            QVERIFY(took.elapsed() < 8000);
+        }
+    }
+
+    // An office's scheduler that takes a job only from a user who proves who they are gets the
+    // job from the local user, proven by the local socket's peer credentials, as libcups does.
+    void schedulerAskingWhoPrintsGetsTheJob() {
+        QVERIFY(driveFixture(QStringLiteral("require-auth")));
+        const auto openAgain = qScopeGuard([] { driveFixture(QStringLiteral("no-auth")); });
+        FixedPrintOut printOut(shortList(QStringLiteral("Printed: as myself")));
+        Printing printing;
+        QCOMPARE(printed(printing, printOut), QString());
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("Printed: as myself"));
+        const QStringList jobs =
+            runCommand(QStringLiteral("lpstat"),
+                       {QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o")})
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY(!jobs.isEmpty());
+        QCOMPARE(jobs.last().simplified().section(QLatin1Char(' '), 1, 1),
+                 QString::fromUtf8(cupsUser()));
     }
 };
 
