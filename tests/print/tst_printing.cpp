@@ -210,6 +210,65 @@ private slots:
             qputenv("TMPDIR", oldTmp);
     }
 
+    // The user's own default printer is found where libcups finds it, LPDEST, then PRINTER
+    // (but "lp"), then the user's lpoptions, before the system's default; one that is not
+    // there means no default printer. The look-up keeps the program answering however slowly
+    // the scheduler answers.
+    void usersOwnDefaultPrinterIsHonoured_data() {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("message"); // empty: the job goes through
+        const QString noDefault = QStringLiteral("There is no default printer currently selected");
+        QTest::newRow("LPDEST names no printer")
+            << QByteArray("LPDEST") << QByteArray("Gone") << noDefault;
+        QTest::newRow("LPDEST names the printer and an instance")
+            << QByteArray("LPDEST") << QByteArray("PickoraPDF/draft") << QString();
+        QTest::newRow("PRINTER names no printer")
+            << QByteArray("PRINTER") << QByteArray("Gone") << noDefault;
+        QTest::newRow("PRINTER is lp: the system's default")
+            << QByteArray("PRINTER") << QByteArray("lp") << QString();
+        QTest::newRow("lpoptions names no printer")
+            << QByteArray("lpoptions") << QByteArray("Default Gone/draft sides=one-sided")
+            << noDefault;
+    }
+    void usersOwnDefaultPrinterIsHonoured() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, message);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QByteArray oldHome = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] {
+            qunsetenv("LPDEST");
+            qunsetenv("PRINTER");
+            qputenv("HOME", oldHome);
+        });
+        qunsetenv("LPDEST");
+        qunsetenv("PRINTER");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        if (variable == "lpoptions") {
+            QVERIFY(QDir(home.path()).mkdir(QStringLiteral(".cups")));
+            QFile options(home.filePath(QStringLiteral(".cups/lpoptions")));
+            QVERIFY(options.open(QIODevice::WriteOnly));
+            options.write("# the user's own\n" + value + "\n");
+        } else {
+            qputenv(variable.constData(), value);
+        }
+        const SlowScheduler slow(1.2);
+        QVERIFY(slow.ready());
+        AnsweringPrintOut printOut(shortList(QStringLiteral("Printed: my default")));
+        Printing printing;
+        const QString ended = printed(printing, printOut);
+        printOut.ended();
+        QCOMPARE(ended, message);
+        QVERIFY2(printOut.longestDeaf < DeafLimitMs,
+                 qPrintable(QString::number(printOut.longestDeaf)));
+        if (message.isEmpty()) {
+            QVERIFY(waitForOutput());
+            QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("Printed: my default"));
+        }
+    }
+
     // A scheduler stopped at any step of a job is reported as what it is, a print system that
     // cannot be reached and why; never as no default printer, a printer gone, or with the
     // text of the last answer that came ("successful-ok").
