@@ -21,6 +21,7 @@ installed (no named package provides it), and is skipped, said so, when some are
 installs the Windows stage's packages after the tests have run). With flags given, only those
 flags are checked (the Windows stage runs the check again once its packages are in).
 """
+import ast
 import os
 import re
 import subprocess
@@ -466,13 +467,18 @@ CPP_START = re.compile(r"\b(?:start|startDetached|execute|runCommand|run)\(\s*"
 CMAKE_COMMAND = re.compile(r"\bCOMMAND\s+([A-Za-z][\w.+-]*)[\s)]")
 CMAKE_FIND_PROGRAM = re.compile(r"\bfind_program\(\s*\w+\s+(?:NAMES\s+)?([A-Za-z][\w.+-]*)")
 CMAKE_TOOL = re.compile(r"\bset\(\s*CMAKE_\w*COMPILER\s+([A-Za-z][\w.+-]*)\s*\)")
-PY_IMPORT = re.compile(r"^\s*(?:import|from)\s+([A-Za-z_]\w*)", re.M)
 PY_RUN = re.compile(r"subprocess\.\w+\(\s*\[\s*[\"']([^\"']+)[\"']")
 
 
 def python_modules(text):
     """The modules a Python script imports that are not Python's own, with their files."""
-    modules = sorted(set(PY_IMPORT.findall(text)))
+    modules = set()
+    for node in ast.walk(ast.parse(text)):
+        if isinstance(node, ast.Import):
+            modules |= {alias.name.split(".")[0] for alias in node.names}
+        elif isinstance(node, ast.ImportFrom) and node.module and not node.level:
+            modules.add(node.module.split(".")[0])
+    modules = sorted(modules)
     probe = ("import importlib.util, sys, sysconfig\n"
              "stdlib = sysconfig.get_paths()['stdlib']\n"
              "for name in sys.argv[1:]:\n"
