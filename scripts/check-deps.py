@@ -460,10 +460,10 @@ def pretty(path):
 
 
 # --- C++, CMake and Python ---------------------------------------------------------------------
-# A program started by name: QProcess's start and execute, and the tests' helpers that take the
-# program first (runCommand, run).
-CPP_START = re.compile(r"\b(?:start|startDetached|execute|runCommand|run)\(\s*"
-                       r"(?:QStringLiteral|QLatin1String|QString)\(\"([^\"]+)\"\)")
+# A program started by name or path: QProcess's start and execute, and the tests' helpers that
+# take the program first (runCommand, runHost, ...).
+CPP_START = re.compile(r"\b(?!startsWith\b)\w*(?:[Ss]tart|[Ee]xecute|[Rr]un|Command)\w*\(\s*"
+                       r"(?:QStringLiteral|QLatin1String|QString)\(\"([\w./+-]+)\"\)")
 CMAKE_COMMAND = re.compile(r"\bCOMMAND\s+([A-Za-z][\w.+-]*)[\s)]")
 CMAKE_FIND_PROGRAM = re.compile(r"\bfind_program\(\s*\w+\s+(?:NAMES\s+)?([A-Za-z][\w.+-]*)")
 CMAKE_TOOL = re.compile(r"\bset\(\s*CMAKE_\w*COMPILER\s+([A-Za-z][\w.+-]*)\s*\)")
@@ -566,9 +566,18 @@ def owners(paths):
 
 
 # --- the check ---------------------------------------------------------------------------------
-def flags_of(relative):
+def windows_tests(root):
+    """The tests that the Windows build runs too (under wine), as tests/CMakeLists.txt has them."""
+    text = (root / "tests/CMakeLists.txt").read_text()
+    listed = re.search(r"set\(PICKORA_WINDOWS_TESTS([^)]*)\)", text)
+    return set(listed.group(1).split()) if listed else set()
+
+
+def flags_of(relative, under_wine=frozenset()):
     if relative in FLAGS:
         return FLAGS[relative]
+    if Path(relative).stem in under_wine:
+        return ["--test", "--windows"]
     for folder, flags in FOLDER_FLAGS.items():
         if relative.startswith(folder):
             return flags
@@ -578,6 +587,7 @@ def flags_of(relative):
 def collect(root):
     """(flag, command or path, where) for everything our files run; and the problems found."""
     uses, problems = [], []
+    under_wine = windows_tests(root)
     tracked = run(["git", "-C", str(root), "ls-files"]).split()
     for relative in tracked:
         path = root / relative
@@ -606,7 +616,7 @@ def collect(root):
         elif relative.endswith(("CMakeLists.txt", ".cmake")):
             seen += (CMAKE_COMMAND.findall(text) + CMAKE_FIND_PROGRAM.findall(text)
                      + CMAKE_TOOL.findall(text))
-        for flag in flags_of(relative):
+        for flag in flags_of(relative, under_wine):
             uses += [(flag, command, relative) for command in seen]
     uses += [(flag, command, f"explicit: {why}") for flag, command, why in EXPLICIT]
     return uses, problems
