@@ -11,6 +11,9 @@
 #   scripts/cups-fixture.sh freeze DIR / thaw DIR       the scheduler stops answering, then answers
 #   scripts/cups-fixture.sh require-auth DIR / no-auth DIR   a job is taken only from a user who
 #                                                       proves who they are, then from anyone
+#   scripts/cups-fixture.sh tls DIR / no-tls DIR        the scheduler also listens on this machine's
+#       network address (written to DIR/tls-server as address:port), where it requires encryption;
+#       with no address but loopback (never asked to encrypt) nothing is written
 # Point programs at it with CUPS_SERVER=DIR/cups.sock; jobs come out as DIR/out/job.pdf.
 # The scheduler's filters run as its own unprivileged user, which may not enter the folder DIR
 # is in: DIR is a link to a folder of the fixture's own under /tmp that everyone can enter.
@@ -47,8 +50,19 @@ print_job_limit() {
 LIMIT
 }
 
+# On the network address the scheduler asks a client to upgrade to TLS; on the local socket
+# it never does.
+tls_config() {
+    [[ -f "$dir/tls-server" ]] || return 0
+    echo "Listen $(cat "$dir/tls-server")"
+    echo "DefaultEncryption Required"
+}
+tls_location() {
+    if [[ -f "$dir/tls-server" ]]; then echo "  Encryption Required"; fi
+}
+
 write_config() {
-    mkdir -p "$dir"/{etc/ppd,spool/tmp,cache,state,log,out}
+    mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,cache,state,log,out}
     chmod 0777 "$dir/out"
     chmod 0755 "$dir" "$dir/etc"
     cat >"$dir/etc/cupsd.conf" <<CONF
@@ -57,9 +71,11 @@ LogLevel warn
 Browsing Off
 WebInterface No
 DefaultAuthType None
+$(tls_config)
 MaxJobs 0
 PreserveJobHistory Yes
 <Location />
+$(tls_location)
   Order allow,deny
   Allow all
 </Location>
@@ -84,6 +100,7 @@ StateDir $dir/state
 AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
+ServerKeychain $dir/etc/ssl
 FileDevice Yes
 Sandboxing Relaxed
 CONF
@@ -134,6 +151,23 @@ pause) cupsdisable "$queue" ;;
 resume) cupsenable "$queue" ;;
 freeze) kill -STOP "$(cat "$dir/cupsd.pid")" ;;
 thaw) if running; then kill -CONT "$(cat "$dir/cupsd.pid")"; fi ;;
+tls)
+    address=$(hostname -I 2>/dev/null | tr ' ' '\n' | grep -E '^[0-9.]+$' | grep -v '^127\.' | head -n 1)
+    rm -f "$dir/tls-server"
+    if [[ -n "$address" ]]; then
+        port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("", 0)); print(s.getsockname()[1])')
+        echo "$address:$port" >"$dir/tls-server"
+    fi
+    stop
+    write_config
+    start
+    ;;
+no-tls)
+    rm -f "$dir/tls-server"
+    stop
+    write_config
+    start
+    ;;
 require-auth | no-auth)
     if [[ $command == require-auth ]]; then touch "$dir/auth-required"; else rm -f "$dir/auth-required"; fi
     stop

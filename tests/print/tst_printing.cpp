@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -396,6 +398,36 @@ private slots:
         QVERIFY(!jobs.isEmpty());
         QCOMPARE(jobs.last().simplified().section(QLatin1Char(' '), 1, 1),
                  QString::fromUtf8(cupsUser()));
+    }
+
+    // A scheduler that requires encryption on its network address ("426 Upgrade Required")
+    // gets the job over TLS, as libcups would send it.
+    void schedulerRequiringEncryptionGetsTheJob() {
+        QVERIFY(driveFixture(QStringLiteral("tls")));
+        const auto plainAgain = qScopeGuard([] { driveFixture(QStringLiteral("no-tls")); });
+        QFile address(cupsDir() + QStringLiteral("/tls-server"));
+        if (!address.open(QIODevice::ReadOnly))
+            QSKIP("this machine has no network address but loopback");
+        const QByteArray server = address.readAll().trimmed();
+        cupsSetServer(server.constData());
+        const auto localAgain = qScopeGuard([] { cupsSetServer(nullptr); });
+        QTemporaryFile pdf;
+        QVERIFY(pdf.open());
+        {
+            QPdfWriter writer(&pdf);
+            QPainter painter(&writer);
+            painter.drawText(QPointF(100, 100), QStringLiteral("encrypted"));
+        }
+        pdf.close();
+        // The job is the first request: it must meet the demand itself, and still go out whole.
+        try {
+            PrintSystem system;
+            system.submit(QStringLiteral("PickoraPDF"), pdf.fileName());
+        } catch (const Failure& failure) {
+            QFAIL(failure.what());
+        }
+        QVERIFY(waitForOutput());
+        QCOMPARE(textsOf(readPdf()), QStringList{QStringLiteral("encrypted")});
     }
 };
 
