@@ -14,6 +14,7 @@
 #include "print/PrinterSurface.h"
 #include "print/TextPrintJob.h"
 #include "shell/Application.h"
+#include "shell/ListPrintOut.h"
 #include "shell/PickoraDialog.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/ResultMemo.h"
@@ -241,7 +242,7 @@ QString lineViewCase(bool vertically) {
     QElapsedTimer timer;
     timer.start();
     qsizetype lines = 0;
-    const ListSnapshot snapshot = memo.snapshot();
+    const ListSnapshot snapshot = ListPrintOut::snapshot(memo);
     LineView(snapshot).forEachLine([&lines](QStringView) { ++lines; });
     const double ours = timer.nsecsElapsed() / 1e9;
     const long oursKept = rssKb() - start;
@@ -282,7 +283,7 @@ QString printOutCase(bool ours) {
     timer.start();
     int pages = 1;
     if (ours) {
-        pages = printThroughOurJob(printer, memo.snapshot(), memo.font());
+        pages = printThroughOurJob(printer, ListPrintOut::snapshot(memo), memo.font());
     } else {
         const JobHeap heap; // as ours: the floor does no work ours avoids
         pages =
@@ -370,7 +371,7 @@ QString drawAfterPrintCase(bool ours) {
         QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
         pdf.setResolution(600);
         const ResultMemo& list = *w.get<ResultMemo>("Memo1");
-        printThroughOurJob(pdf, list.snapshot(), list.font());
+        printThroughOurJob(pdf, ListPrintOut::snapshot(list), list.font());
     }
     w.get<QPushButton>("ClearBitBtn")->click();
     settle(w.dialog);
@@ -393,7 +394,7 @@ QString roundsOfDrawPrintClear() {
             QPdfWriter pdf(dir.filePath(QStringLiteral("out.pdf")));
             pdf.setResolution(600);
             const ResultMemo& list = *w.get<ResultMemo>("Memo1");
-            printThroughOurJob(pdf, list.snapshot(), list.font());
+            printThroughOurJob(pdf, ListPrintOut::snapshot(list), list.font());
         }
         sizes << QString::number(rssKb() / 1024);
         w.get<QPushButton>("ClearBitBtn")->click();

@@ -9,8 +9,8 @@
 
 namespace pickora {
 
-// The list as it is when a print job opens: its text and how the box wraps it. Taking it
-// costs one copy of the text; nothing is laid out until the lines are read.
+// The list as it was taken (for a print-out, when Print was pressed): its text and how the box
+// wraps it. The line view reads its display lines from it.
 struct ListSnapshot {
     QString text; // the blocks, separated by U+2029 as QTextDocument::toRawText() gives them
     QFont font;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
-# Fails when a library includes from a layer above it. Every include names its layer from the
-# project root; the layers are core <- draw, print <- widgets <- shell, with resources apart.
+# Fails when a library includes from, or links, a layer above it or beside it. Every include
+# names its layer from the project root; the layers are core <- draw <- widgets <- shell and
+# core <- print <- shell, with resources apart: the controls know nothing of printing.
 set -euo pipefail
 cd "${1:-.}"
 declare -A allowed=(
@@ -10,7 +11,7 @@ declare -A allowed=(
     [draw]="core draw"
     [print]="core print"
     [resources]="resources"
-    [widgets]="core draw print widgets"
+    [widgets]="core draw widgets"
     [shell]="core draw print resources widgets shell"
 )
 status=0
@@ -25,6 +26,16 @@ for layer in "${!allowed[@]}"; do
             status=1
         fi
     done < <(git grep -n -E '^#include "[a-z]+/' -- "$layer/*.h" "$layer/*.cpp" || true)
+    # A library linked publicly reaches everything above that links this one.
+    while IFS=: read -r file line used; do
+        used=${used#pickora_}
+        [[ -v "allowed[$used]" ]] || continue
+        count=$((count + 1))
+        if [[ " ${allowed[$layer]} " != *" $used "* ]]; then
+            echo "$file:$line: $layer links $used" >&2
+            status=1
+        fi
+    done < <(git grep -n -o -E '\bpickora_[a-z]+\b' -- "$layer/CMakeLists.txt" || true)
 done
-[[ $status -eq 0 ]] && echo "layers: $count includes, none from a layer above"
+[[ $status -eq 0 ]] && echo "layers: $count includes and links, none from a layer above or beside"
 exit $status

@@ -10,12 +10,19 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <QTextDocument>
 #include <QTime>
 
 namespace pickora {
 
 ListPrintOut::ListPrintOut(const ResultMemo& list)
-    : list_(list.snapshot()) {}
+    : list_(snapshot(list)) {}
+
+ListSnapshot ListPrintOut::snapshot(const ResultMemo& list) {
+    const QTextDocument& document = *list.document();
+    return {document.toRawText(), document.defaultFont(), document.defaultTextOption(),
+            list.displayLineWidth()};
+}
 
 PrintContent ListPrintOut::content() {
     const QLocale locale = QLocale::system();

@@ -19,6 +19,10 @@ class ListPrintOut final : public PrintOutSource {
 public:
     explicit ListPrintOut(const ResultMemo& list);
 
+    // The list as it is now: its text and how the box wraps it. Taking it costs one copy of
+    // the text; nothing is laid out until its lines are read.
+    static ListSnapshot snapshot(const ResultMemo& list);
+
     PrintContent content() override;
     bool keepAnswering() override;
 

@@ -43,16 +43,9 @@ QString readLines(std::string_view lines) {
 
 } // namespace
 
-ListSnapshot ResultMemo::snapshot() const {
-    const QTextDocument& document = *this->document();
-    ListSnapshot list;
-    list.text = document.toRawText();
-    list.font = document.defaultFont();
-    list.option = document.defaultTextOption();
-    // The box lays its text out to the width of its viewport, less the document's margins.
+qreal ResultMemo::displayLineWidth() const {
     const int width = lineWrapMode() == WidgetWidth ? viewport()->width() : 0;
-    list.lineWidth = width > 0 ? width - 2 * document.documentMargin() : 0;
-    return list;
+    return width > 0 ? width - 2 * document()->documentMargin() : 0;
 }
 
 bool ResultMemo::hasLines() const {

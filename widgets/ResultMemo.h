@@ -4,7 +4,6 @@
 #pragma once
 
 #include "draw/ResultList.h"
-#include "print/ListSnapshot.h"
 
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -18,8 +17,9 @@ class ResultMemo : public QPlainTextEdit, public ResultList {
 public:
     explicit ResultMemo(QWidget* parent = nullptr);
 
-    // The text and how it is wrapped now, for reading the display lines later.
-    ListSnapshot snapshot() const;
+    // The width a display line may take as the box lays its text out now: the viewport's,
+    // less the document's margins; 0 when the box does not wrap.
+    qreal displayLineWidth() const;
     // Whether the line view has any line: only an empty box has none, so this needs no layout.
     bool hasLines() const;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "print/LineView.h"
+#include "shell/ListPrintOut.h"
 #include "widgets/ResultMemo.h"
 
 #include <QStringList>
@@ -11,7 +12,7 @@
 // The list's line view as a print-out reads it: one entry per display line (a wrapped line
 // counts as several), less the last display line when it is empty.
 inline QStringList displayLines(const pickora::ResultMemo& memo) {
-    const pickora::ListSnapshot list = memo.snapshot();
+    const pickora::ListSnapshot list = pickora::ListPrintOut::snapshot(memo);
     QStringList lines;
     pickora::LineView(list).forEachLine([&lines](QStringView line) { lines << line.toString(); });
     return lines;

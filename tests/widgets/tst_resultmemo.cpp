@@ -7,6 +7,7 @@
 #include "tests/common/WindowTestCase.h"
 
 #include "shell/Application.h"
+#include "shell/ListPrintOut.h"
 #include "widgets/ResultMemo.h"
 
 #include <QClipboard>
@@ -90,7 +91,7 @@ private slots:
         Window w;
         ResultMemo& memo = *w.memo();
         const auto check = [&memo] {
-            QCOMPARE(memo.snapshot().text, memo.document()->toRawText());
+            QCOMPARE(ListPrintOut::snapshot(memo).text, memo.document()->toRawText());
         };
         memo.appendLines("12, 27\n \n");
         memo.appendLines("1\n");
@@ -98,17 +99,17 @@ private slots:
         memo.clear();
         memo.appendLines("5, 19, 23, 31, 40, 47\n \n8, 14\n \n");
         check();
-        QCOMPARE(memo.snapshot().text,
+        QCOMPARE(ListPrintOut::snapshot(memo).text,
                  QStringLiteral("5, 19, 23, 31, 40, 47\u2029 \u20298, 14\u2029 \u2029"));
         memo.setFocus();
         QTest::keyClick(&memo, Qt::Key_9);
         check();
-        QVERIFY(memo.snapshot().text.contains(QLatin1Char('9')));
+        QVERIFY(ListPrintOut::snapshot(memo).text.contains(QLatin1Char('9')));
         QTest::keyClick(&memo, Qt::Key_Z, Qt::ControlModifier);
         check();
         QTest::mouseClick(w.get("ClearBitBtn"), Qt::LeftButton);
         check();
-        QCOMPARE(memo.snapshot().text, QString());
+        QCOMPARE(ListPrintOut::snapshot(memo).text, QString());
         memo.appendLines("tab\tand \xc3\xa9\r\n");
         check();
     }
@@ -178,7 +179,7 @@ private slots:
     void snapshotKeepsTheListAsItWas() {
         ResultMemo memo;
         memo.setPlainText(QStringLiteral("1, 2, 3\n \n"));
-        const ListSnapshot before = memo.snapshot();
+        const ListSnapshot before = ListPrintOut::snapshot(memo);
         memo.clear();
         memo.setPlainText(QStringLiteral("changed"));
         QStringList lines;
