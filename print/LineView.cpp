@@ -3,10 +3,10 @@
 
 #include "print/LineView.h"
 
+#include "print/LaidOutStarts.h"
 #include "print/PlainLatin.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <climits>
@@ -42,6 +42,7 @@ bool LineView::setLinesAgreeOnASample() const {
     const QStringView all(list_.text);
     qsizetype checkedUpTo = -1;
     std::vector<qsizetype> starts;
+    std::vector<qsizetype> laidOut;
     for (qsizetype k = 0; k < Samples && !all.isEmpty(); ++k) {
         const qsizetype at = all.size() * k / Samples;
         const qsizetype start =
@@ -56,25 +57,12 @@ bool LineView::setLinesAgreeOnASample() const {
         starts.clear();
         if (fitsOnOneLine(block) || !setLines_.breakLine(block, starts))
             continue;
-        if (starts != laidOutStarts(block))
+        laidOut.clear();
+        laidOutStarts(block, list_.font, list_.option, lineWidth_, laidOut);
+        if (starts != laidOut)
             return false;
     }
     return true;
-}
-
-std::vector<qsizetype> LineView::laidOutStarts(QStringView block) const {
-    QTextLayout layout(block.toString(), list_.font);
-    layout.setTextOption(list_.option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(lineWidth_);
-    }
-    layout.endLayout();
-    std::vector<qsizetype> starts;
-    for (int i = 1; i < layout.lineCount(); ++i)
-        starts.push_back(layout.lineAt(i).textStart());
-    return starts;
 }
 
 bool LineView::fitsOnOneLine(QStringView block) const {
@@ -90,7 +78,7 @@ void LineView::visitWrappedBlock(QStringView block,
                                  const std::function<void(QStringView)>& visit) const {
     starts_.clear();
     if (!useSetLines_ || !setLines_.breakLine(block, starts_))
-        starts_ = laidOutStarts(block); // as the box lays out a block of its document
+        laidOutStarts(block, list_.font, list_.option, lineWidth_, starts_);
     qsizetype start = 0;
     for (const qsizetype next : starts_) {
         visit(block.sliced(start, next - start));

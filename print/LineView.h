@@ -32,8 +32,6 @@ private:
     // Whether a block is certainly one display line without laying it out.
     bool fitsOnOneLine(QStringView block) const;
     void visitWrappedBlock(QStringView block, const std::function<void(QStringView)>& visit) const;
-    // Where the layout starts each display line after the first.
-    std::vector<qsizetype> laidOutStarts(QStringView block) const;
     // Whether the breaker gives the layout's lines for blocks spread over the whole list.
     bool setLinesAgreeOnASample() const;
 

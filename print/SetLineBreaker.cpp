@@ -3,8 +3,9 @@
 
 #include "print/SetLineBreaker.h"
 
+#include "print/LaidOutStarts.h"
+
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -141,19 +142,9 @@ bool SetLineBreaker::agreesWithTheLayout(const QFont& font, const QTextOption& o
         // A number alone too wide: such a narrow list is left to the layout.
         return false;
     }
-    QTextLayout layout(calibration, font);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(lineWidth);
-    layout.endLayout();
-    if (static_cast<std::size_t>(layout.lineCount()) != starts.size() + 1)
-        return false;
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        if (layout.lineAt(static_cast<int>(i + 1)).textStart() != starts[i])
-            return false;
-    }
-    return true;
+    std::vector<qsizetype> laidOut;
+    laidOutStarts(calibration, font, option, lineWidth, laidOut);
+    return starts == laidOut;
 }
 
 } // namespace pickora
