@@ -9,8 +9,8 @@
 
 #include "draw/ResultList.h"
 #include "print/HeaderLines.h"
-#include "print/JobHeap.h"
 #include "print/LineView.h"
+#include "print/PageMemoryReuse.h"
 #include "print/PrinterSurface.h"
 #include "print/TextPrintJob.h"
 #include "shell/Application.h"
@@ -164,7 +164,7 @@ struct BareList {
 // Our print path onto a paged device: the header, then the list's display lines as they are
 // laid out, handing the window its input between pages. Returns the pages.
 int printThroughOurJob(QPagedPaintDevice& device, const ListSnapshot& list, const QFont& font) {
-    const JobHeap heap;
+    const PageMemoryReuse pageMemory;
     QPainter painter(&device);
     painter.setFont(QFont(font, &device));
     PrinterSurface surface(device, painter, [] {
@@ -285,7 +285,7 @@ QString printOutCase(bool ours) {
     if (ours) {
         pages = printThroughOurJob(printer, ListPrintOut::snapshot(memo), memo.font());
     } else {
-        const JobHeap heap; // as ours: the floor does no work ours avoids
+        const PageMemoryReuse pageMemory; // as ours: the floor does no work ours avoids
         pages =
             drawPlainLines(printer, memo.toPlainText().split(QLatin1Char('\n')), memo.font(), true);
     }
@@ -345,7 +345,7 @@ QString printWaitCase(bool ours) {
         before = rssKb();
         timer.start();
         {
-            const JobHeap heap; // as ours: the floor does no work ours avoids
+            const PageMemoryReuse pageMemory; // as ours: the floor does no work ours avoids
             QPdfWriter pdf(file);
             pdf.setResolution(600);
             drawPlainLines(pdf, lines, programFont(), false);

@@ -4,7 +4,7 @@
 #include "print/Printing.h"
 
 #include "core/Failure.h"
-#include "print/JobHeap.h"
+#include "print/PageMemoryReuse.h"
 
 #include <QScopedValueRollback>
 
@@ -29,7 +29,7 @@ void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
     if (busy_)
         throw Failure("Printing in progress");
     const QScopedValueRollback busy(busy_, true);
-    const JobHeap heap; // outlives the device, the painter and the print file
+    const PageMemoryReuse pageMemory; // outlives the device, the painter and the print file
     printJob(font, colour, source);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/JobHeap.h"
+#include "print/PageMemoryReuse.h"
 
 #include <cstdlib> // defines __GLIBC__ with glibc
 
@@ -20,24 +20,25 @@ constexpr std::size_t RaisingBlock = std::size_t{31} * 1024 * 1024;
 
 } // namespace
 
-JobHeap::JobHeap() {
+PageMemoryReuse::PageMemoryReuse() {
     // When a mapped block is freed, glibc raises its mapping threshold to the block's size and
     // keeps twice that free at the heap's top. One large block, never touched, taken and given
-    // back, lets the job's per-page buffers come from the heap again and again. Thresholds a
-    // user set (MALLOC_*, GLIBC_TUNABLES) switch that rule off, and then this changes nothing.
+    // back, lets the job's per-page buffers come from the heap again and again. On 32-bit
+    // glibc, with thresholds a user set (MALLOC_*, GLIBC_TUNABLES) or under a sanitizer's
+    // allocator, the block is only taken and given back.
     void* volatile block = std::malloc(RaisingBlock);
     std::free(block);
 }
 
-JobHeap::~JobHeap() {
+PageMemoryReuse::~PageMemoryReuse() {
     malloc_trim(0);
 }
 
 #else
 
 // Other C libraries manage their heaps in their own ways.
-JobHeap::JobHeap() = default;
-JobHeap::~JobHeap() = default;
+PageMemoryReuse::PageMemoryReuse() = default;
+PageMemoryReuse::~PageMemoryReuse() = default;
 
 #endif
 
