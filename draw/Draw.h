@@ -11,13 +11,14 @@
 
 namespace pickora {
 
-// What one press of Go! reads from the window.
+// What one press of Go! reads from the window. The draw runs to its end on the window's
+// thread, which takes no input meanwhile, so what it read holds for every set.
 struct DrawRequest {
     std::string numbersRequired; // the Numbers Required box's text
     std::string setsRequired;    // the Sets Required box's text
     bool displaySorted = false;
     bool descending = false;
-    bool displayVertically = false; // read for every set; the draw never yields to the user
+    bool displayVertically = false;
 };
 
 enum class DrawOutcome {
