@@ -10,6 +10,7 @@
 
 #include <cups/cups.h>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -94,18 +95,26 @@ QByteArray userDefault() {
 }
 
 // Why no address took a connection. libcups says only that none did (EHOSTDOWN) when each
-// refused at once, so each is asked again for its own reason.
+// refused, so each is asked again for its own reason (on the connecting thread: a second at
+// most for an address that does not say at once).
 std::string refusal(http_addrlist_t* addresses) {
     for (http_addrlist_t* address = addresses; address; address = address->next) {
         const int socket =
             ::socket(httpAddrFamily(&address->addr), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (socket < 0)
             continue;
-        const int result = ::connect(socket, &address->addr.addr,
-                                     static_cast<socklen_t>(httpAddrLength(&address->addr)));
-        const int error = errno;
+        int error = 0;
+        if (::connect(socket, &address->addr.addr,
+                      static_cast<socklen_t>(httpAddrLength(&address->addr))) != 0) {
+            error = errno;
+            pollfd connecting{socket, POLLOUT, 0};
+            socklen_t size = sizeof error;
+            if (error == EINPROGRESS && ::poll(&connecting, 1, 1000) == 1 &&
+                ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+                error = errno;
+        }
         ::close(socket);
-        if (result != 0 && error != EINPROGRESS && error != EAGAIN)
+        if (error != 0 && error != EINPROGRESS && error != EAGAIN)
             return std::strerror(error);
     }
     return std::strerror(EHOSTDOWN);
@@ -188,6 +197,7 @@ struct PrintSystem::Connection {
         cancelConnect = 0;
         struct Attempt {
             http_t* http = nullptr;
+            int error = 0;       // the system's reason, when it gave one
             std::string failure; // why there is no connection
         };
         auto attempt = std::async(std::launch::async, [this] {
@@ -211,6 +221,7 @@ struct PrintSystem::Connection {
             if (httpReconnect2(made.get(), static_cast<int>(answerMs), &cancelConnect) != 0) {
                 const int error = httpError(made.get());
                 const char* said = cupsLastErrorString();
+                result.error = error;
                 result.failure = error == EHOSTDOWN ? refusal(addresses.get())
                                  : error            ? std::strerror(error)
                                  : said && *said    ? said
@@ -238,7 +249,7 @@ struct PrintSystem::Connection {
         }
         http.reset();
         checkAnswered();
-        if (result.failure == std::strerror(ETIMEDOUT))
+        if (result.error == ETIMEDOUT)
             throw Failure(NoAnswer);
         throw Failure(where + " cannot be reached: " + result.failure);
     }

@@ -20,8 +20,9 @@ namespace pickora {
 // read here, not through libcups's request calls, whose waits call nothing back; a scheduler
 // that asks who is printing is answered as libcups would (the local user's peer credentials on
 // a local socket, else libcups's password callback), and one that asks for encryption gets it.
-// Left deaf: libcups's password callback (its default reads a terminal, when there is one),
-// and a host name's look-up once the print-out was abandoned, until the resolver gives up.
+// Left deaf: libcups's password callback (its default reads a terminal, when there is one), a
+// Kerberos ticket's request, and a host name's look-up once the print-out was abandoned, until
+// the resolver gives up.
 // Every query throws Failure naming why the print system did not answer or refused.
 class PrintSystem {
 public:
