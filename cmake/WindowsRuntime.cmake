@@ -4,11 +4,8 @@
 # plugin and the style plugin (where Qt looks for them: platforms/ and styles/ beside the
 # program), and the compiler's run-time DLLs, which Qt's DLLs need too. Nothing of the build
 # machine's paths goes into the program.
-find_package(Qt6 REQUIRED COMPONENTS PrintSupport)
-install(FILES
-    $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-    $<TARGET_FILE:Qt6::PrintSupport>
-    DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+        DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)

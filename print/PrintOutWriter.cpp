@@ -13,6 +13,15 @@
 
 namespace pickora {
 
+void writePrintOut(PageSurface& surface, PrintOutSource& source) {
+    TextPrintJob text(surface);
+    const PrintContent what = source.content();
+    for (const QString& line : what.header)
+        text.writeLine(line);
+    // The list's lines are laid out as they are written: the print-out is never held whole.
+    LineView(what.list).forEachLine([&text](QStringView line) { text.writeLine(line); });
+}
+
 JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
                          const QColor& colour, PrintOutSource& source) {
     painter.setFont(QFont(font, &device));
@@ -20,12 +29,7 @@ JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFo
     PrinterSurface surface(device, painter, [&source] { return source.keepAnswering(); });
     JobMetrics metrics{device.logicalDpiY(), surface.pageWidth(),    surface.pageHeight(),
                        surface.charHeight(), surface.textHeight({}), 0};
-    TextPrintJob text(surface);
-    const PrintContent what = source.content();
-    for (const QString& line : what.header)
-        text.writeLine(line);
-    // The list's lines are laid out as they are written: the print-out is never held whole.
-    LineView(what.list).forEachLine([&text](QStringView line) { text.writeLine(line); });
+    writePrintOut(surface, source);
     metrics.pages = surface.pages();
     return metrics;
 }

@@ -12,11 +12,15 @@ class QPainter;
 
 namespace pickora {
 
+class PageSurface;
 class PrintOutSource;
 
-// Writes the header and the list's display lines that the source gives on a device the
-// painter is open on, whatever the print system behind the device; returns the measures the
-// job was laid out with.
+// Writes the header and the list's display lines that the source gives down a surface,
+// whatever the print system behind it.
+void writePrintOut(PageSurface& surface, PrintOutSource& source);
+
+// The same on a device the painter is open on; returns the measures the job was laid out
+// with.
 JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
                          const QColor& colour, PrintOutSource& source);
 

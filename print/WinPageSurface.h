@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "print/PageSurface.h"
+#include "print/WinPrintJob.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <functional>
+
+namespace pickora {
+
+// Draws a print-out's text with GDI on a Windows print job, in the printer's device units:
+// the font at the same point size at the printer's resolution, pages ended and started
+// through the job.
+class WinPageSurface final : public PageSurface {
+public:
+    using PageHandedOn = std::function<bool()>;
+
+    // onPage runs each time a finished page is handed on; false abandons the job.
+    WinPageSurface(WinPrintJob& job, const QFont& font, const QColor& colour, PageHandedOn onPage);
+    ~WinPageSurface() override;
+    WinPageSurface(const WinPageSurface&) = delete;
+    WinPageSurface& operator=(const WinPageSurface&) = delete;
+
+    int pageWidth() const override { return width_; }
+    int pageHeight() const override { return height_; }
+    int charHeight() const override { return charHeight_; }
+    int textWidth(QStringView text) const override;
+    int textHeight(QStringView) const override { return textHeight_; }
+    void drawText(int x, int y, QStringView text) override;
+    void newPage() override;
+
+    int resolution() const { return resolution_; }
+    int pages() const { return pages_; }
+
+private:
+    // Selects the font, the colour and the text's placement on the device context.
+    void prepare();
+
+    WinPrintJob& job_;
+    PageHandedOn onPage_;
+    COLORREF colour_;
+    HFONT font_ = nullptr;
+    HGDIOBJ previousFont_ = nullptr;
+    int resolution_;
+    int width_;
+    int height_;
+    int charHeight_ = 0;
+    int textHeight_ = 0;
+    int pages_ = 1;
+};
+
+} // namespace pickora

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace pickora {
+
+// A document on a Windows printer, drawn on its device context with GDI. The spooler holds
+// the document from the moment it opens; unless finish() hands it over whole, it is deleted
+// from the spooler when the job goes, so a print-out that fails is never printed in part and
+// never holds the printer.
+class WinPrintJob {
+public:
+    // Prepares the printer with its own default settings and starts a document with an empty
+    // name and its first page. Throws Failure when the printer cannot be prepared or the
+    // spooler refuses the document.
+    explicit WinPrintJob(const QString& printer);
+    ~WinPrintJob();
+    WinPrintJob(const WinPrintJob&) = delete;
+    WinPrintJob& operator=(const WinPrintJob&) = delete;
+
+    HDC dc() const { return dc_; }
+    // Ends the page and starts the next.
+    void nextPage();
+    // Ends the last page and the document: the spooler takes the job. Throws when it does not.
+    void finish();
+
+private:
+    // Throws Failure "<what>: <the system's reason>".
+    [[noreturn]] void fail(const std::string& what) const;
+
+    QString printer_;
+    HDC dc_ = nullptr;
+    bool documentOpen_ = false;
+    bool pageOpen_ = false;
+};
+
+// The system's own words for the last error of this thread, without a closing full stop.
+std::string lastSystemError();
+
+} // namespace pickora
