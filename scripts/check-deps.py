@@ -52,6 +52,7 @@ FLAGS = {
     "scripts/windows-check.sh": ["--windows"],
     "scripts/windows-qt.sh": ["--windows"],
     "scripts/wine-run.sh": ["--windows"],
+    "scripts/host-run.sh": ["--windows"],
     "scripts/make-icons.sh": ["--icons"],
     "tests/shell/tst_screenreader.py": ["--test"],
     "cmake/mingw-w64-x86_64.cmake": ["--windows"],

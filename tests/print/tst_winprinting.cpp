@@ -1,0 +1,276 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+// The print-out on Windows, through the spooler to the private CUPS scheduler (under wine,
+// whose printers are the scheduler's queues): every refusal is reported, never confirmed; a
+// job that fails is deleted, never printed in part; the run's printer is never replaced by
+// another; the job's name is empty.
+
+#include "core/Failure.h"
+#include "print/PrintOutSource.h"
+#include "print/Printing.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QThread>
+#include <QUrl>
+
+#include <windows.h>
+#include <winspool.h>
+
+#include <optional>
+
+using namespace pickora;
+
+namespace {
+
+const QString Queue = QStringLiteral("PickoraPDF");
+
+// A program of the machine wine runs on, by its path there. A Windows process cannot wait for
+// one (wine gives it no handle that ends), so a script of ours runs it and leaves its output
+// and exit status in files.
+QString runHost(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
+    static int calls = 0;
+    const QString base = QStringLiteral("/tmp/pickora-winprinting-%1-%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++calls);
+    const QString out = base + QStringLiteral(".out");
+    const QString status = base + QStringLiteral(".status");
+    const auto hostFile = [](const QString& path) { return QStringLiteral("Z:") + path; };
+    if (!QProcess::startDetached(
+            QStringLiteral("/bin/bash"),
+            QStringList{QStringLiteral(PICKORA_HOST_RUN), out, status, program} + arguments)) {
+        qWarning("%s did not start", qPrintable(program));
+        return {};
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFile::exists(hostFile(status)) && clock.elapsed() < 60000)
+        QThread::msleep(20);
+    QFile said(hostFile(out));
+    QFile code(hostFile(status));
+    if (!code.open(QIODevice::ReadOnly) || !said.open(QIODevice::ReadOnly)) {
+        qWarning("%s did not finish", qPrintable(program));
+        return {};
+    }
+    if (exitCode)
+        *exitCode = code.readAll().trimmed().toInt();
+    const QString text = QString::fromUtf8(said.readAll());
+    said.remove();
+    code.remove();
+    return text;
+}
+
+QString cupsDir() {
+    return qEnvironmentVariable("PICKORA_CUPS_DIR");
+}
+
+bool driveFixture(const QString& command) {
+    int code = -1;
+    const QString said =
+        runHost(QStringLiteral("/bin/bash"),
+                {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"), command, cupsDir()}, &code);
+    if (code != 0)
+        qWarning("fixture %s: %s", qPrintable(command), qPrintable(said));
+    return code == 0;
+}
+
+// Every job the scheduler knows of, finished or not, one line each; or those of one queue.
+QStringList schedulerJobs(const QString& queue = {}) {
+    QStringList arguments{QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")};
+    if (!queue.isEmpty())
+        arguments << queue;
+    return runHost(QStringLiteral("/usr/bin/lpstat"), arguments).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The names of the scheduler's jobs, read from it over IPP.
+QStringList schedulerJobNames() {
+    const QString socket = QString::fromUtf8(QUrl::toPercentEncoding(
+        QString::fromLocal8Bit(qgetenv("CUPS_SERVER")), QByteArray(), QByteArray("/")));
+    const QString said =
+        runHost(QStringLiteral("/usr/bin/ipptool"),
+                {QStringLiteral("-tv"), QStringLiteral("ipp://%1/printers/%2").arg(socket, Queue),
+                 QStringLiteral(PICKORA_JOBNAMES_TEST)});
+    QStringList names;
+    for (const QString& line : said.split(u'\n'))
+        if (line.trimmed().startsWith(QStringLiteral("job-name ")))
+            names << line.section(QStringLiteral(" = "), 1);
+    return names;
+}
+
+// The jobs this machine's spooler holds for the printer.
+int spooledJobs(const QString& printer) {
+    std::wstring name = printer.toStdWString();
+    HANDLE handle = nullptr;
+    if (!OpenPrinterW(name.data(), &handle, nullptr))
+        return -1;
+    const auto closing = qScopeGuard([handle] { ClosePrinter(handle); });
+    DWORD needed = 0;
+    DWORD returned = 0;
+    EnumJobsW(handle, 0, 1000, 1, nullptr, 0, &needed, &returned);
+    if (needed == 0)
+        return 0;
+    QByteArray buffer(static_cast<qsizetype>(needed), '\0');
+    if (!EnumJobsW(handle, 0, 1000, 1, reinterpret_cast<BYTE*>(buffer.data()), needed, &needed,
+                   &returned))
+        return -1;
+    return static_cast<int>(returned);
+}
+
+// The list's font as the program has it under wine on this machine, in place of "MS Sans
+// Serif".
+QFont listFont() {
+    return QFont(QStringLiteral("Carlito"), 8);
+}
+
+// A list of pages of set lines, and a program that stops answering (it is ending) once a
+// given number of pages have been handed on.
+class LongPrintOut final : public PrintOutSource {
+public:
+    explicit LongPrintOut(int stopAfterPages = 0)
+        : stopAfterPages_(stopAfterPages) {}
+    PrintContent content() override {
+        QStringList lines;
+        for (int i = 0; i < 400; ++i)
+            lines << QStringLiteral("%1, 12, 23, 34, 45, 48").arg(i + 1);
+        ListSnapshot list;
+        list.text = lines.join(QChar::ParagraphSeparator);
+        list.font = listFont();
+        return {{QString(), QStringLiteral("Printed: test")}, list};
+    }
+    bool keepAnswering() override { return stopAfterPages_ == 0 || ++pages_ < stopAfterPages_; }
+
+private:
+    int stopAfterPages_;
+    int pages_ = 0;
+};
+
+std::optional<std::string> printFailure(Printing& printing, PrintOutSource& source) {
+    try {
+        printing.print(listFont(), Qt::black, source);
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return std::nullopt;
+}
+
+bool waitForJobs(int count) {
+    for (int i = 0; i < 300; ++i) {
+        const QString pending = runHost(QStringLiteral("/usr/bin/lpstat"), {QStringLiteral("-o")});
+        if (pending.trimmed().isEmpty() && schedulerJobs().size() == count)
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWinPrinting : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QVERIFY2(!cupsDir().isEmpty(), "needs the private scheduler (PICKORA_CUPS_DIR)");
+        QVERIFY(driveFixture(QStringLiteral("accept")));
+        QFile::remove(cupsDir() + QStringLiteral("/out/job.pdf"));
+    }
+
+    void wholeJobIsHandedOverWithNoName() {
+        const int before = schedulerJobs().size();
+        Printing printing;
+        LongPrintOut source;
+        const auto failure = printFailure(printing, source);
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        QVERIFY(printing.lastJob().pages >= 3);
+        QVERIFY(waitForJobs(before + 1));
+        QVERIFY(QFile(cupsDir() + QStringLiteral("/out/job.pdf")).size() > 0);
+        const QStringList names = schedulerJobNames();
+        QVERIFY2(!names.isEmpty(), "the scheduler gave no job names");
+        QCOMPARE(names.last(), QString());
+    }
+
+    void refusedJobIsReported() {
+        const int before = schedulerJobs().size();
+        QVERIFY(driveFixture(QStringLiteral("reject")));
+        Printing printing;
+        LongPrintOut source;
+        const auto failure = printFailure(printing, source);
+        QVERIFY2(failure, "a job the print system refused was reported as sent");
+        QVERIFY2(failure->starts_with(
+                     "The printer PickoraPDF did not take the job: the print spooler refused it"),
+                 failure->c_str());
+        QCOMPARE(schedulerJobs().size(), before);
+        QCOMPARE(spooledJobs(Queue), 0);
+        // The printer is still the run's: once it takes jobs again, the next one goes there.
+        QVERIFY(driveFixture(QStringLiteral("accept")));
+        const auto again = printFailure(printing, source);
+        QVERIFY2(!again, again ? again->c_str() : "");
+        QVERIFY(waitForJobs(before + 1));
+    }
+
+    void failureMidJobLeavesNoJob() {
+        const int before = schedulerJobs().size();
+        Printing printing;
+        LongPrintOut source(2);
+        const auto failure = printFailure(printing, source);
+        QVERIFY2(failure, "a print-out abandoned on its second page was reported as sent");
+        QCOMPARE(*failure, std::string("The print-out was abandoned"));
+        QCOMPARE(spooledJobs(Queue), 0);
+        QTest::qWait(2000); // anything handed over would be in the scheduler by now
+        QCOMPARE(schedulerJobs().size(), before);
+        QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/job.pdf")));
+        // Nothing of it holds the printer: the next job goes through.
+        LongPrintOut whole;
+        const auto next = printFailure(printing, whole);
+        QVERIFY2(!next, next ? next->c_str() : "");
+        QVERIFY(waitForJobs(before + 1));
+    }
+
+    // Last: it takes the queue away.
+    void printerThatWentAwayIsNeverReplaced() {
+        Printing printing;
+        LongPrintOut source;
+        const auto first = printFailure(printing, source);
+        QVERIFY2(!first, first ? first->c_str() : "");
+        QCOMPARE(printing.printer(), std::optional<QString>(Queue));
+        QVERIFY(waitForJobs(schedulerJobs().size()));
+
+        // The queue goes, and another one becomes the default.
+        const auto restore = qScopeGuard([] {
+            runHost(QStringLiteral("/usr/sbin/lpadmin"),
+                    {QStringLiteral("-x"), QStringLiteral("Other")});
+            driveFixture(QStringLiteral("add-queue"));
+        });
+        QVERIFY(driveFixture(QStringLiteral("remove-queue")));
+        int code = -1;
+        runHost(QStringLiteral("/usr/sbin/lpadmin"),
+                {QStringLiteral("-p"), QStringLiteral("Other"), QStringLiteral("-E"),
+                 QStringLiteral("-v"), QStringLiteral("file://%1/out/other.pdf").arg(cupsDir()),
+                 QStringLiteral("-m"), QStringLiteral("raw")},
+                &code);
+        QCOMPARE(code, 0);
+        runHost(QStringLiteral("/usr/sbin/lpadmin"),
+                {QStringLiteral("-d"), QStringLiteral("Other")});
+
+        // Wine's spooler still lists the queue it saw at start, so the job is refused at the
+        // hand-over, naming the printer that is gone. (The installed program's check shows the
+        // spooler that forgets it at once: windows-check.sh.)
+        const auto gone = printFailure(printing, source);
+        QVERIFY2(gone, "a print-out to a printer that is gone was reported as sent");
+        QVERIFY2(gone->starts_with("The printer PickoraPDF "), gone->c_str());
+        QCOMPARE(printing.printer(), std::optional<QString>(Queue));
+        const auto again = printFailure(printing, source);
+        QVERIFY2(again && again->starts_with("The printer PickoraPDF "),
+                 again ? again->c_str() : "the second print-out was reported as sent");
+
+        QCOMPARE(schedulerJobs(QStringLiteral("Other")), QStringList());
+        QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/other.pdf")));
+    }
+};
+
+QTEST_MAIN(TestWinPrinting)
+#include "tst_winprinting.moc"
