@@ -10,6 +10,7 @@
 
 #include <cups/cups.h>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -99,10 +100,10 @@ QByteArray userDefault() {
 // most for an address that does not say at once).
 std::string refusal(http_addrlist_t* addresses) {
     for (http_addrlist_t* address = addresses; address; address = address->next) {
-        const int socket =
-            ::socket(httpAddrFamily(&address->addr), SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const int socket = ::socket(httpAddrFamily(&address->addr), SOCK_STREAM, 0);
         if (socket < 0)
             continue;
+        ::fcntl(socket, F_SETFL, ::fcntl(socket, F_GETFL) | O_NONBLOCK);
         int error = 0;
         if (::connect(socket, &address->addr.addr,
                       static_cast<socklen_t>(httpAddrLength(&address->addr))) != 0) {
@@ -143,7 +144,10 @@ struct PrintSystem::Connection {
     time_t lastActivity = 0;
     bool timedOut = false;
     bool abandoned = false;
-    int cancelConnect = 0; // libcups's connect reads it on its own thread
+    // Connecting is given up: libcups's connect reads the int on its own thread (its interface
+    // has no atomic one), the TLS handshake's callback the flag.
+    int cancelConnect = 0;
+    std::atomic<bool> connectStopped = false;
 
     // A request is about to be sent: its silence starts now, whatever the last one waited.
     void startRequest() {
@@ -176,10 +180,13 @@ struct PrintSystem::Connection {
     // the calling back to this one.
     static int keepConnecting(http_t* /*http*/, void* self) {
         auto& connection = *static_cast<Connection*>(self);
-        return std::atomic_ref<int>(connection.cancelConnect).load() == 0 &&
+        return !connection.connectStopped &&
                connection.clock.elapsed() - connection.silentSince < connection.answerMs;
     }
-    void stopConnecting() { std::atomic_ref<int>(cancelConnect).store(1); }
+    void stopConnecting() {
+        connectStopped = true;
+        cancelConnect = 1;
+    }
     // Throws when the print system did not answer in time, or the job was abandoned meanwhile.
     void checkAnswered() {
         if (abandoned)
@@ -195,6 +202,7 @@ struct PrintSystem::Connection {
         http.reset();
         startRequest();
         cancelConnect = 0;
+        connectStopped = false;
         struct Attempt {
             http_t* http = nullptr;
             int error = 0;       // the system's reason, when it gave one
