@@ -69,8 +69,10 @@ private:
 };
 
 // The longest the program may go without answering while the print system keeps it waiting:
-// well under libcups's own deaf waits (a second for a "100 Continue", seconds to connect).
-constexpr qint64 DeafLimitMs = 500;
+// well under libcups's own deaf waits (a second for a "100 Continue", seconds to connect), with
+// room for two tenth-of-a-second slices in a row and the print-out's drawing between them on a
+// loaded machine.
+constexpr qint64 DeafLimitMs = 700;
 
 PrintContent shortList(const QString& header) {
     return PrintContent{{QString(), header},
