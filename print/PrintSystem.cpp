@@ -324,7 +324,8 @@ struct PrintSystem::Connection {
         const int error = http ? httpError(http.get()) : 0;
         if (error == 0 || error == EPIPE)
             return Failure(where + " closed the connection without answering");
-        return Failure("The connection to " + where.substr(4) + " failed: " + std::strerror(error));
+        return Failure("The connection to the " + where.substr(4) +
+                       " failed: " + std::strerror(error));
     }
 
     // Sends a request, with a document when given, and reads its answer: as libcups does, a
@@ -332,6 +333,7 @@ struct PrintSystem::Connection {
     // connection the scheduler closed since its last answer is opened again.
     Ipp exchange(ipp_t* request, const char* resource, QFile* document = nullptr) {
         bool retried = false;
+        http_status_t lastRefusal = HTTP_STATUS_UNAUTHORIZED;
         for (int round = 0; round < Rounds; ++round) {
             const bool kept = usable();
             if (!kept)
@@ -370,6 +372,7 @@ struct PrintSystem::Connection {
             }
             httpFlush(http.get()); // the rest of the refusal
             checkAnswered();
+            lastRefusal = status;
             if (status == HTTP_STATUS_UNAUTHORIZED) {
                 if (cupsDoAuthentication(http.get(), "POST", resource) != 0)
                     throw Failure(where + " did not accept the user " + cupsUser() +
@@ -384,8 +387,7 @@ struct PrintSystem::Connection {
             // libcups connects again after either, as does this.
             http.reset();
         }
-        throw Failure(where + " did not accept the user " + std::string(cupsUser()) +
-                      " as the one printing");
+        throw Failure(where + " kept refusing the request: " + httpStatus(lastRefusal));
     }
 };
 
