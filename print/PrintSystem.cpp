@@ -15,12 +15,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,8 +93,8 @@ QByteArray userDefault() {
 }
 
 // Why no address took a connection. libcups says only that none did (EHOSTDOWN) when each
-// refused, so each is asked again for its own reason (on the connecting thread: a second at
-// most for an address that does not say at once).
+// refused, so each is asked again for its own reason (a second at most for an address that
+// does not say at once).
 std::string refusal(http_addrlist_t* addresses) {
     for (http_addrlist_t* address = addresses; address; address = address->next) {
         const int socket = ::socket(httpAddrFamily(&address->addr), SOCK_STREAM, 0);
@@ -144,11 +141,6 @@ struct PrintSystem::Connection {
     time_t lastActivity = 0;
     bool timedOut = false;
     bool abandoned = false;
-    // Connecting is given up: libcups's connect reads the int on its own thread (its interface
-    // has no atomic one), the TLS handshake's callback the flag.
-    int cancelConnect = 0;
-    std::atomic<bool> connectStopped = false;
-
     // A request is about to be sent: its silence starts now, whatever the last one waited.
     void startRequest() {
         silentSince = clock.elapsed();
@@ -176,17 +168,6 @@ struct PrintSystem::Connection {
         }
         return 1;
     }
-    // The same for a TLS handshake while connecting, on the connecting thread, which leaves
-    // the calling back to this one.
-    static int keepConnecting(http_t* /*http*/, void* self) {
-        auto& connection = *static_cast<Connection*>(self);
-        return !connection.connectStopped &&
-               connection.clock.elapsed() - connection.silentSince < connection.answerMs;
-    }
-    void stopConnecting() {
-        connectStopped = true;
-        cancelConnect = 1;
-    }
     // Throws when the print system did not answer in time, or the job was abandoned meanwhile.
     void checkAnswered() {
         if (abandoned)
@@ -196,70 +177,38 @@ struct PrintSystem::Connection {
     }
 
     // Opens a new connection within the answer time. libcups's connect (a host name's look-up,
-    // the connection, a TLS handshake) calls nothing back, so it runs on a thread of its own
-    // while this one goes on letting the program answer its user.
+    // the connection) calls nothing back, so the program cannot answer its user meanwhile: a
+    // scheduler that does not take the connection leaves it deaf for up to the answer time.
+    // A TLS handshake calls back, and answers the user as any wait does.
     void connect() {
         http.reset();
         startRequest();
-        cancelConnect = 0;
-        connectStopped = false;
-        struct Attempt {
-            http_t* http = nullptr;
-            int error = 0;       // the system's reason, when it gave one
-            std::string failure; // why there is no connection
-        };
-        auto attempt = std::async(std::launch::async, [this] {
-            Attempt result;
-            if (!addresses)
-                addresses.reset(
-                    httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str()));
-            if (!addresses) {
-                result.failure = cupsLastErrorString() ? cupsLastErrorString() : "unknown host";
-                return result;
-            }
-            Http made(httpConnect2(host.c_str(), port, addresses.get(), AF_UNSPEC, encryption, 1, 0,
-                                   nullptr));
-            if (!made) {
-                result.failure = std::strerror(errno);
-                return result;
-            }
-            httpSetTimeout(made.get(), SliceMs / 1000.0, &Connection::keepConnecting, this);
-            if (!authorization.empty())
-                httpSetAuthString(made.get(), authorization.c_str(), nullptr);
-            if (httpReconnect2(made.get(), static_cast<int>(answerMs), &cancelConnect) != 0) {
-                const int error = httpError(made.get());
-                const char* said = cupsLastErrorString();
-                result.error = error;
-                result.failure = error == EHOSTDOWN ? refusal(addresses.get())
-                                 : error            ? std::strerror(error)
-                                 : said && *said    ? said
-                                                    : "no reason given";
-                return result;
-            }
-            result.http = made.release();
-            return result;
-        });
-        while (attempt.wait_for(std::chrono::milliseconds(SliceMs)) != std::future_status::ready) {
-            if (!abandoned && whileWaiting && !whileWaiting()) {
-                abandoned = true;
-                stopConnecting();
-            }
-            if (!timedOut && clock.elapsed() - silentSince >= answerMs) {
-                timedOut = true;
-                stopConnecting();
-            }
+        if (!addresses)
+            addresses.reset(httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str()));
+        if (!addresses) {
+            const char* said = cupsLastErrorString();
+            throw Failure(where + " cannot be reached: " + (said && *said ? said : "unknown host"));
         }
-        Attempt result = attempt.get();
-        http.reset(result.http);
-        if (http && !abandoned && !timedOut) {
-            httpSetTimeout(http.get(), SliceMs / 1000.0, &Connection::keepWaiting, this);
-            return;
+        Http made(httpConnect2(host.c_str(), port, addresses.get(), AF_UNSPEC, encryption, 1, 0,
+                               nullptr));
+        if (!made)
+            throw Failure(where + " cannot be reached: " + std::strerror(errno));
+        httpSetTimeout(made.get(), SliceMs / 1000.0, &Connection::keepWaiting, this);
+        if (!authorization.empty())
+            httpSetAuthString(made.get(), authorization.c_str(), nullptr);
+        if (httpReconnect2(made.get(), static_cast<int>(answerMs), nullptr) != 0) {
+            checkAnswered();
+            const int error = httpError(made.get());
+            if (error == ETIMEDOUT)
+                throw Failure(NoAnswer);
+            const char* said = cupsLastErrorString();
+            throw Failure(where + " cannot be reached: " +
+                          (error == EHOSTDOWN ? refusal(addresses.get())
+                           : error            ? std::string(std::strerror(error))
+                           : said && *said    ? std::string(said)
+                                              : std::string("no reason given")));
         }
-        http.reset();
-        checkAnswered();
-        if (result.error == ETIMEDOUT)
-            throw Failure(NoAnswer);
-        throw Failure(where + " cannot be reached: " + result.failure);
+        http = std::move(made);
     }
 
     // Whether the connection can take the next request: open at both ends, and not one that

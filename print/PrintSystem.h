@@ -15,14 +15,16 @@
 namespace pickora {
 
 // A conversation with the print system in which the program keeps answering its user: every
-// wait, connecting included, calls whileWaiting every tenth of a second, and a print system
-// that stays silent for the answer time is reported as not answering. Requests are sent and
-// read here, not through libcups's request calls, whose waits call nothing back; a scheduler
-// that asks who is printing is answered as libcups would (the local user's peer credentials on
-// a local socket, else libcups's password callback), and one that asks for encryption gets it.
-// Left deaf: libcups's password callback (its default reads a terminal, when there is one), a
-// Kerberos ticket's request, and a host name's look-up once the print-out was abandoned, until
-// the resolver gives up.
+// wait for an answer calls whileWaiting every tenth of a second, and a print system that stays
+// silent for the answer time is reported as not answering. Requests are sent and read here,
+// not through libcups's request calls, whose waits call nothing back; a scheduler that asks who
+// is printing is answered as libcups would (the local user's peer credentials on a local
+// socket, else libcups's password callback), and one that asks for encryption gets it.
+// Left deaf, on the program's one thread: opening a connection (the first, and each again
+// after the scheduler closed or dropped one) while the scheduler does not take it, up to the
+// answer time, then "does not answer"; a host name's look-up, until the resolver answers;
+// asking a refusing address for its reason, up to a second; libcups's password callback (its
+// default reads a terminal, when there is one) and a Kerberos ticket's request.
 // Every query throws Failure naming why the print system did not answer or refused.
 class PrintSystem {
 public:

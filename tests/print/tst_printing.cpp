@@ -359,6 +359,9 @@ private slots:
                            QStringLiteral("1")}
             << noAnswer;
     }
+    // Connecting again after the scheduler closed or dropped the connection keeps the program
+    // answering; a connection the scheduler never takes is the one deaf wait (libcups's connect
+    // calls nothing back), bounded by the answer time and reported as no answer.
     void connectingKeepsTheProgramAnswering() {
         QFETCH(QStringList, relay);
         QFETCH(QString, message);
@@ -373,12 +376,14 @@ private slots:
         qInfo("ended in %lld ms; the longest the program did not answer: %lld ms", took.elapsed(),
               printOut.longestDeaf);
         QCOMPARE(ended, message);
-        QVERIFY2(printOut.longestDeaf < DeafLimitMs,
-                 qPrintable(QString::number(printOut.longestDeaf)));
         if (message.isEmpty()) {
+            QVERIFY2(printOut.longestDeaf < DeafLimitMs,
+                     qPrintable(QString::number(printOut.longestDeaf)));
             QVERIFY(waitForOutput());
             QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("Printed: reconnected"));
         } else {
+            QVERIFY2(printOut.longestDeaf < 5000 + DeafLimitMs,
+                     qPrintable(QString::number(printOut.longestDeaf)));
             QVERIFY(took.elapsed() < 8000);
         }
     }
