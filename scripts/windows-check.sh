@@ -36,7 +36,8 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
-shot() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$build/windows-$1.png"; }
+# ImageMagick reads each window as it is: xwd -root reads wine's message boxes as black.
+shot() { import -window root "$build/windows-$1.png"; }
 wait_window() { # wait_window TITLE: the window's id, once it is there (at most 20 s)
     local id=""
     for _ in $(seq 200); do
@@ -47,6 +48,34 @@ wait_window() { # wait_window TITLE: the window's id, once it is there (at most 
     echo "$id"
 }
 gone() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+box_text() { # the text of the message box that has the focus: Ctrl+C copies a box's text
+    printf '' | xclip -selection clipboard
+    xdotool key --clearmodifiers ctrl+c
+    sleep 0.5
+    xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | sed -n '4p'
+}
+says() { [[ "$1" == "$2" ]] || { echo "     the box says: $1" >&2; return 1; }; }
+says_start() { [[ "$1" == "$2"* ]] || { echo "     the box says: $1" >&2; return 1; }; }
+scheduler_jobs() { lpstat -W all -o "$@" 2>/dev/null | wc -l; }
+job_names() { # the names of the queue's jobs, read from the scheduler
+    local socket
+    socket=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$CUPS_SERVER")
+    ipptool -tv "ipp://$socket/printers/PickoraPDF" "$root/tests/print/jobnames.test" 2>/dev/null |
+        sed -n 's/^ *job-name ([^)]*) = \{0,1\}//p'
+}
+error_box() { # PRESS EXPECTED-START: Alt+P on the main window gives the error box with that text
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+    xdotool key --clearmodifiers alt+p
+    local box
+    box=$(wait_window Ballpicks)
+    [[ -n "$box" ]] || { echo "     no error box" >&2; return 1; }
+    sleep 1
+    local said
+    said=$(box_text)
+    xdotool key --clearmodifiers Return
+    sleep 1
+    says_start "$said" "$1"
+}
 list_text() { # the list's text, through the clipboard: the focus goes Go!, Close, the list
     xdotool key --clearmodifiers Tab Tab ctrl+a ctrl+c
     sleep 0.5
@@ -59,7 +88,7 @@ menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Pick
 wine "$installer" /S
 wineserver --wait
 check "silent install puts the program in Program Files" test -f "$program_files/pickora.exe"
-for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6PrintSupport.dll platforms/qwindows.dll \
+for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     check "installed beside it: $file" test -f "$program_files/$file"
 done
@@ -124,6 +153,7 @@ box=$(wait_window Information)
 check "Alt+P prints and confirms in an Information box" test -n "$box"
 sleep 1
 shot printed
+check "the box says the numbers were sent" says "$(box_text)" "Numbers sent to Printer"
 xdotool key --clearmodifiers Return
 sleep 1
 check "Enter closes the box" gone Information
@@ -144,6 +174,34 @@ if [[ -s "$work/cups/out/job.pdf" ]]; then
     # As the list shows it: a set line the list wraps prints as the lines it shows.
     check "the print-out has the set $numbers" grep -q "$numbers" <<<"$(tr -d ' \n' <<<"$read_back")"
 fi
+names=$(job_names)
+check "the scheduler has the job, and its name is empty" test "$names" = ""
+check "(one job)" test "$(scheduler_jobs)" = 1
+
+# A queue that refuses jobs: the error box names the printer, nothing is confirmed or printed.
+bash "$root/scripts/cups-fixture.sh" reject "$work/cups" >/dev/null
+check "a refused job gives the error box naming the printer" \
+    error_box "The printer PickoraPDF did not take the job: the print spooler refused it"
+check "and nothing reaches the scheduler" test "$(scheduler_jobs)" = 1
+bash "$root/scripts/cups-fixture.sh" accept "$work/cups" >/dev/null
+
+# The run's printer goes and another becomes the default: never printed there instead.
+bash "$root/scripts/cups-fixture.sh" remove-queue "$work/cups" >/dev/null
+lpadmin -p Other -E -v "file://$work/cups/out/other.pdf" -m raw 2>/dev/null
+lpadmin -d Other
+# Wine's spooler still lists the queue it saw at start: the hand-over is refused.
+check "the printer gone, another the default: the error box names the one gone" \
+    error_box "The printer PickoraPDF "
+# Windows's own spooler forgets a deleted printer at once, as wine's does once it is told.
+wine reg delete 'HKLM\System\CurrentControlSet\Control\Print\Printers\PickoraPDF' /f >/dev/null 2>&1
+check "once the spooler forgets it: 'no longer there', naming it" \
+    error_box "The printer PickoraPDF is no longer there: "
+# The next print-out looks for the default again: wine's still names the queue that is gone.
+check "and the next Print looks for the default printer again" \
+    error_box "There is no default printer currently selected."
+check "the other queue got nothing" test "$(scheduler_jobs Other)" = 0
+check "(no file from it)" test ! -e "$work/cups/out/other.pdf"
+lpadmin -x Other
 
 # Clear, then Print: nothing to print.
 read -r cx cy < <(echo "$((296 + 37)) $((184 + 12))")
@@ -152,9 +210,11 @@ sleep 0.5
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers alt+p
 box=$(wait_window Information)
-check "after Clear, Print says there is nothing to print" test -n "$box"
+check "after Clear, Print gives an Information box" test -n "$box"
 sleep 1
 shot nothing-to-print
+check "that says there is nothing to print" \
+    says "$(box_text)" "You must generate some Numbers before Printing!"
 xdotool key --clearmodifiers Return
 sleep 1
 
@@ -176,8 +236,8 @@ xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
 check "Esc closes the program" gone Pickora
 
-# No printer at all: wine's printers are CUPS's, taken anew when a program starts.
-bash "$root/scripts/cups-fixture.sh" remove-queue "$work/cups" >/dev/null
+# No printer at all (the queue went above): wine's printers are CUPS's, taken anew when a
+# program starts.
 wine "$target" >>"$work/program.log" 2>&1 &
 main=$(wait_window Pickora)
 sleep 1
@@ -187,6 +247,8 @@ box=$(wait_window Ballpicks)
 check "with no printer, Print gives the error box" test -n "$box"
 sleep 1
 shot no-printer
+check "that says there is no default printer" \
+    says "$(box_text)" "There is no default printer currently selected."
 xdotool key --clearmodifiers Return
 sleep 1
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
