@@ -307,7 +307,8 @@ private slots:
         QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
         const qint64 took = clock.elapsed();
         input.stop();
-        QVERIFY2(longestWithoutInput < 1500, qPrintable(QString::number(longestWithoutInput)));
+        // Under a second: libcups's own one-second waits would not pass.
+        QVERIFY2(longestWithoutInput < 700, qPrintable(QString::number(longestWithoutInput)));
         QCOMPARE(watcher.seen.size(), seenBefore + 1);
         const auto& box = watcher.seen.constLast();
         QVERIFY2(QRegularExpression(message).match(box.text).hasMatch(), qPrintable(box.text));
@@ -351,7 +352,11 @@ private slots:
         QVERIFY(stopped);
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Ballpicks"));
-        QVERIFY(watcher.seen[0].text != QLatin1String("Numbers sent to Printer"));
+        // The cause as it is, never the last answer's text ("successful-ok").
+        const QRegularExpression cause(QStringLiteral(
+            "^The print system at .+ (cannot be reached: .+|closed the connection without "
+            "answering)\\.$"));
+        QVERIFY2(cause.match(watcher.seen[0].text).hasMatch(), qPrintable(watcher.seen[0].text));
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(!PickoraDialogProbe::printing(w.dialog).busy());
 
