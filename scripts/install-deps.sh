@@ -45,6 +45,7 @@ fi
 if [[ " $* " == *" --test "* ]]; then
     packages+=(
         "${fixtures[@]}" desktop-file-utils dpkg-dev file git python3 fonts-dejavu-core
+        lintian appstream man-db groff-base
         dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
         clang libclang-rt-14-dev clang-tidy clang-format
     )
