@@ -7,10 +7,23 @@
 #include "core/NumberBoxRange.h"
 #include "core/ParsedInteger.h"
 
+#include <QCoreApplication>
+#include <QString>
+
 namespace pickora {
 
+namespace {
+
+QString fromText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+} // namespace
+
 std::string conversionFailureMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
+    return QCoreApplication::translate("pickora::Conversion", "'%1' is not a valid integer value")
+        .arg(fromText(text))
+        .toStdString();
 }
 
 std::int32_t strToInt(std::string_view text) {
@@ -21,8 +34,10 @@ std::int32_t strToInt(std::string_view text) {
 }
 
 std::string boxRangeFailureMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a number from " + std::to_string(NumberBoxMin) +
-           " to " + std::to_string(NumberBoxMax);
+    // The range's ends in plain digits, whatever the language.
+    return QCoreApplication::translate("pickora::Conversion", "'%1' is not a number from %2 to %3")
+        .arg(fromText(text), QString::number(NumberBoxMin), QString::number(NumberBoxMax))
+        .toStdString();
 }
 
 std::int32_t readNumberBox(std::string_view text) {

@@ -3,11 +3,16 @@
 
 #include "print/HeaderLines.h"
 
+#include <QCoreApplication>
+
 namespace pickora {
 
 QStringList headerLines(const QString& date, const QString& time) {
-    return {QString(), QStringLiteral("Printed: %1 at %2").arg(date, time), QString(),
-            QStringLiteral("Your Ballpicks Are:"), QString()};
+    return {
+        QString(),
+        QCoreApplication::translate("pickora::HeaderLines", "Printed: %1 at %2").arg(date, time),
+        QString(), QCoreApplication::translate("pickora::HeaderLines", "Your Ballpicks Are:"),
+        QString()};
 }
 
 } // namespace pickora

@@ -16,7 +16,7 @@
 namespace pickora {
 
 QString TAboutBox::supportText(const QString& phone, const QString& email) {
-    return QStringLiteral("Technical Support: call %1 or write to %2").arg(phone, email);
+    return tr("Technical Support: call %1 or write to %2").arg(phone, email);
 }
 
 TAboutBox::TAboutBox(QWidget* parent)
@@ -26,7 +26,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ui_->setupUi(this);
     useProgramFont(*this);
     ui_->ProgramIcon->setPixmap(QApplication::windowIcon().pixmap(256, 256));
-    ui_->Version->setText(QStringLiteral("Version " PICKORA_VERSION));
+    ui_->Version->setText(tr("Version %1").arg(QStringLiteral(PICKORA_VERSION)));
     ui_->Copyright->setText(QStringLiteral(PICKORA_COPYRIGHT));
     ui_->SupportLabel->setText(
         supportText(QStringLiteral(PICKORA_SUPPORT_PHONE), QStringLiteral(PICKORA_SUPPORT_EMAIL)));

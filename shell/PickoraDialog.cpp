@@ -103,9 +103,9 @@ void TPickoraDialog::connectHandlers() {
     for (NumberEdit* edit : {ui_->NumberEdit1, ui_->NumberEdit2})
         connect(edit, &NumberEdit::conversionFailed, this, &TPickoraDialog::showConversionFailure);
     connect(ui_->Memo1, &ResultMemo::insertRefused, this, [](qsizetype longestRun) {
-        showMessage(QMessageBox::Critical, QStringLiteral("Error"),
-                    QStringLiteral("The text was not added: its runs of characters without a "
-                                   "space are too long for the list to show (the longest has %1).")
+        showMessage(QMessageBox::Critical, tr("Error"),
+                    tr("The text was not added: its runs of characters without a "
+                       "space are too long for the list to show (the longest has %1).")
                         .arg(QLocale().toString(longestRun)));
     });
 }
@@ -134,8 +134,7 @@ void TPickoraDialog::GoBitBtnClick() {
         outcome = draw(request, theNumbersStore(), *source_, *ui_->Memo1);
     }
     if (outcome == DrawOutcome::TooManyNumbers) {
-        showMessage(QMessageBox::Critical, QStringLiteral("Error"),
-                    QStringLiteral("Maximum Number is 48."));
+        showMessage(QMessageBox::Critical, tr("Error"), tr("Maximum Number is 48."));
         ui_->NumberEdit1->setFocus(Qt::OtherFocusReason);
     }
 }
@@ -146,8 +145,8 @@ void TPickoraDialog::BitBtn2Click() {
 
 void TPickoraDialog::BitBtn3Click() {
     if (!ui_->Memo1->hasLines()) {
-        showMessage(QMessageBox::Information, QStringLiteral("Information"),
-                    QStringLiteral("You must generate some Numbers before Printing!"));
+        showMessage(QMessageBox::Information, tr("Information"),
+                    tr("You must generate some Numbers before Printing!"));
         return;
     }
     {
@@ -156,8 +155,7 @@ void TPickoraDialog::BitBtn3Click() {
         ListPrintOut printOut(list);
         printing_.print(list.font(), list.palette().color(QPalette::WindowText), printOut);
     }
-    showMessage(QMessageBox::Information, QStringLiteral("Information"),
-                QStringLiteral("Numbers sent to Printer"));
+    showMessage(QMessageBox::Information, tr("Information"), tr("Numbers sent to Printer"));
 }
 
 void TPickoraDialog::BitBtn4Click() {

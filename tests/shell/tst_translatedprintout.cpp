@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#include "tests/common/ModalWatcher.h"
+#include "tests/common/PrintFixture.h"
+#include "tests/common/WindowFixture.h"
+#include "tests/common/WindowTestCase.h"
+
+#include "shell/Translations.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QKeySequence>
+#include <QLocale>
+#include <QTest>
+
+using namespace pickora;
+using namespace printfixture;
+
+// Print in each language against the private scheduler: the key, the box and the print-out's
+// header read back from the queue's PDF.
+class TestTranslatedPrintOut : public WindowTestCase {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() override {
+        WindowTestCase::initTestCase();
+        PICKORA_REQUIRE_SCHEDULER();
+    }
+
+    void init() {
+        QFile::remove(outputPdf());
+        QVERIFY(driveFixture(QStringLiteral("thaw")));
+        QVERIFY(driveFixture(QStringLiteral("start")));
+        QVERIFY(driveFixture(QStringLiteral("resume")));
+    }
+
+    void cleanup() override {
+        useLanguage(QLocale(QLocale::English));
+        WindowTestCase::cleanup();
+    }
+
+    void headerInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"de", "fr", "es", "it", "nl", "pl", "pt_BR"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void headerInTheLanguage() {
+        QFETCH(QString, language);
+        QCOMPARE(useLanguage(QLocale(language)), language);
+        const QString printed =
+            QCoreApplication::translate("pickora::HeaderLines", "Printed: %1 at %2");
+        const QString heading =
+            QCoreApplication::translate("pickora::HeaderLines", "Your Ballpicks Are:");
+        QVERIFY(printed != QLatin1String("Printed: %1 at %2"));
+
+        Window w;
+        w.edit("NumberEdit1")->setValue(6);
+        w.edit("NumberEdit2")->setValue(1);
+        QTest::mouseClick(w.get("GoBitBtn"), Qt::LeftButton);
+        const QString set = w.memo()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+
+        ModalWatcher watcher;
+        const QDate today = QDate::currentDate();
+        const QKeySequence print =
+            QKeySequence::mnemonic(w.get<QAbstractButton>("BitBtn3")->text());
+        Window::press(print[0].key(), Qt::AltModifier);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].text,
+                 QCoreApplication::translate("pickora::TPickoraDialog", "Numbers sent to Printer"));
+
+        QVERIFY(waitForOutput());
+        const QStringList texts = textsOf(readPdf());
+        QVERIFY2(texts.size() >= 3, qPrintable(texts.join(QLatin1Char('|'))));
+        const QString date = QLocale::system().toString(today, QLocale::ShortFormat);
+        const QString start = printed.section(QStringLiteral("%2"), 0, 0).arg(date).simplified();
+        QVERIFY2(texts[0].startsWith(start), qPrintable(texts[0] + QStringLiteral(" / ") + start));
+        QCOMPARE(texts[1], heading.simplified());
+        // The set as the list shows it, its numbers and commas unchanged by the language.
+        QCOMPARE(texts.mid(2).join(QLatin1Char(' ')), set.simplified());
+    }
+};
+
+QTEST_MAIN(TestTranslatedPrintOut)
+#include "tst_translatedprintout.moc"

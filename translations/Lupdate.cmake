@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# cmake -DLUPDATE=<lupdate> -DROOT=<project root> -DFOLDERS=<folders> -DTS_FILES=<ts files>
+#       -DMODE=update|check
+#       [-DWORK=<folder>] -P Lupdate.cmake
+# update: runs lupdate on the .ts files, dropping texts the sources no longer have.
+# check: runs lupdate on copies in WORK and fails when a copy comes out different (a .ts file
+# behind the sources) or a .ts file holds an unfinished, obsolete or vanished text.
+# Without source locations, so that moving a text in its file leaves the .ts files alone.
+# Includes name their folder from the project root, where lupdate must find the classes' headers.
+set(options -silent -I ${ROOT} -locations none -no-ui-lines -no-obsolete -source-language en)
+if(MODE STREQUAL "update")
+    foreach(ts IN LISTS TS_FILES)
+        execute_process(COMMAND ${LUPDATE} ${options} ${FOLDERS} -ts ${ts}
+                        COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+    return()
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+set(failures "")
+foreach(ts IN LISTS TS_FILES)
+    get_filename_component(name ${ts} NAME)
+    file(READ ${ts} original)
+    foreach(state unfinished obsolete vanished)
+        string(REGEX MATCHALL "<source>[^<]*</source>[ \n]*<translation type=\"${state}\""
+               found "${original}")
+        foreach(entry IN LISTS found)
+            string(REGEX REPLACE "<source>([^<]*)</source>.*" "\\1" text "${entry}")
+            string(APPEND failures "${name}: ${state} text \"${text}\"\n")
+        endforeach()
+    endforeach()
+    configure_file(${ts} ${WORK}/${name} COPYONLY)
+    execute_process(COMMAND ${LUPDATE} ${options} ${FOLDERS} -ts ${WORK}/${name}
+                    COMMAND_ERROR_IS_FATAL ANY)
+    file(READ ${WORK}/${name} updated)
+    if(NOT updated STREQUAL original)
+        execute_process(COMMAND diff -u ${ts} ${WORK}/${name} OUTPUT_VARIABLE difference)
+        string(APPEND failures "${name} is behind the sources (build pickora_lupdate):\n${difference}")
+    endif()
+endforeach()
+if(failures)
+    message(FATAL_ERROR "${failures}")
+endif()
