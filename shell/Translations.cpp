@@ -59,7 +59,7 @@ QString useLanguage(const QLocale& locale) {
         return {};
     }
     // Qt's texts in the same language as the program's, never in another one of the list.
-    const QString language = program->language();
+    QString language = program->language();
     QTranslator* qt = newTranslator();
     for (const QString& folder :
          {QLibraryInfo::path(QLibraryInfo::TranslationsPath), ProgramTranslations}) {

@@ -111,7 +111,7 @@ class TestTranslations : public WindowTestCase {
     Q_OBJECT
 
 private slots:
-    void cleanup() {
+    void cleanup() override {
         useLanguage(QLocale(QLocale::English));
         WindowTestCase::cleanup();
     }
@@ -223,7 +223,8 @@ private slots:
               qPrintable(margins.tightest));
     }
 
-    // Alt and the translation's letter reach the button; Close's closes the window.
+    // Alt and the translation's letter reach the button, and so does the letter alone where a
+    // button has the focus; Close's closes the window.
     void accessKeysFollowTheTranslation_data() { languages_data(); }
     void accessKeysFollowTheTranslation() {
         QFETCH(QString, language);
@@ -240,6 +241,13 @@ private slots:
         QCOMPARE(watcher.seen[0].text,
                  translated("pickora::TPickoraDialog",
                             "You must generate some Numbers before Printing!"));
+        // The letter alone on a button: About's opens the About box, in the language.
+        w.focus("GoBitBtn");
+        const QKeySequence about =
+            QKeySequence::mnemonic(w.get<QAbstractButton>("BitBtn4")->text());
+        Window::press(about[0].key());
+        QTRY_COMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[1].title, translated("AboutBox", "About"));
         QTRY_VERIFY(QApplication::focusWidget());
         Window::press(key[0].key(), Qt::AltModifier);
         QTRY_VERIFY(!w.dialog.isVisible());
