@@ -164,6 +164,17 @@ private slots:
                                       << "Numbers sent to Printer";
         QTest::newRow("error") << "Ballpicks"
                                << "Printing in progress.";
+        // The translations' longest box titles ("Information" in German and French).
+        QTest::newRow("Spanish") << QString::fromUtf8("Información")
+                                 << "Números enviados a la impresora";
+        QTest::newRow("Italian") << "Informazione"
+                                 << "Numeri inviati alla stampante";
+        QTest::newRow("Dutch") << "Informatie"
+                               << "Getallen naar printer verzonden";
+        QTest::newRow("Polish") << "Informacja"
+                                << "Liczby wysłano do drukarki";
+        QTest::newRow("Brazilian Portuguese")
+            << QString::fromUtf8("Informação") << "Números enviados para a impressora";
     }
     void messageBoxShowsItsTitleWhole() {
         QFETCH(QString, title);

@@ -5,6 +5,7 @@
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
 
+#include "core/Conversion.h"
 #include "print/HeaderLines.h"
 #include "shell/About.h"
 #include "shell/MessageBoxes.h"
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -274,6 +276,40 @@ private slots:
         QVERIFY(message != QLatin1String("Maximum Number is 48."));
         QCOMPARE(watcher.seen[0].text, message);
         QCOMPARE(watcher.seen[0].title, translated("pickora::TPickoraDialog", "Error"));
+    }
+
+    // Each of the window's boxes shows its text whole, without "Show Details..."; their titles
+    // are measured against a real window manager's title bar in tst_placement.
+    void messageBoxesShowTitleAndTextWhole_data() { languages_data(); }
+    void messageBoxesShowTitleAndTextWhole() {
+        QFETCH(QString, language);
+        useLanguage(QLocale(language));
+        const char* const context = "pickora::TPickoraDialog";
+        const QList<std::pair<const char*, QString>> boxes{
+            {"Error", translated(context, "Maximum Number is 48.")},
+            {"Information", translated(context, "You must generate some Numbers before Printing!")},
+            {"Information", translated(context, "Numbers sent to Printer")},
+            {"Error", translated(context, "The text was not added: its runs of characters without "
+                                          "a space are too long for the list to show (the longest "
+                                          "has %1).")
+                          .arg(QLocale().toString(2000000))},
+            {"Error", QString::fromStdString(conversionFailureMessage("12a"))}};
+        // The number boxes' message comes from below the windows, in the language too.
+        QVERIFY(boxes.last().second != QLatin1String("'12a' is not a valid integer value"));
+        for (const auto& [title, text] : boxes) {
+            ModalWatcher watcher;
+            QString shown;
+            bool details = true;
+            watcher.inspect = [&](QWidget* box) {
+                shown = static_cast<QMessageBox*>(box)->text();
+                details = !static_cast<QMessageBox*>(box)->detailedText().isEmpty();
+                return true;
+            };
+            showMessage(QMessageBox::Critical, translated(context, title), text);
+            QCOMPARE(watcher.seen.size(), 1);
+            QCOMPARE(shown, text);
+            QVERIFY(!details);
+        }
     }
 
     void printOutHeaderInTheLanguage_data() { languages_data(); }
