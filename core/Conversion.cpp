@@ -14,16 +14,20 @@ namespace pickora {
 
 namespace {
 
-QString fromText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+// A translated message with the text put in for "%1" byte for byte, whatever its encoding.
+std::string withText(const QString& message, std::string_view text) {
+    std::string result = message.toStdString();
+    if (const auto at = result.find("%1"); at != std::string::npos)
+        result.replace(at, 2, text);
+    return result;
 }
 
 } // namespace
 
 std::string conversionFailureMessage(std::string_view text) {
-    return QCoreApplication::translate("pickora::Conversion", "'%1' is not a valid integer value")
-        .arg(fromText(text))
-        .toStdString();
+    return withText(
+        QCoreApplication::translate("pickora::Conversion", "'%1' is not a valid integer value"),
+        text);
 }
 
 std::int32_t strToInt(std::string_view text) {
@@ -35,9 +39,11 @@ std::int32_t strToInt(std::string_view text) {
 
 std::string boxRangeFailureMessage(std::string_view text) {
     // The range's ends in plain digits, whatever the language.
-    return QCoreApplication::translate("pickora::Conversion", "'%1' is not a number from %2 to %3")
-        .arg(fromText(text), QString::number(NumberBoxMin), QString::number(NumberBoxMax))
-        .toStdString();
+    QString message =
+        QCoreApplication::translate("pickora::Conversion", "'%1' is not a number from %2 to %3");
+    message.replace(QLatin1String("%2"), QString::number(NumberBoxMin))
+        .replace(QLatin1String("%3"), QString::number(NumberBoxMax));
+    return withText(message, text);
 }
 
 std::int32_t readNumberBox(std::string_view text) {
