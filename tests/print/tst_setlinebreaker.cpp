@@ -4,7 +4,9 @@
 #include "print/LineView.h"
 #include "print/SetLineBreaker.h"
 
+#include <QElapsedTimer>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTextLayout>
@@ -116,7 +118,17 @@ private slots:
         constexpr int Disagreeing = 20;
         int agreeing = 0;
         int disagreeing = 0;
+        // Whether a breaker a few pixels wider ever disagrees depends on the font's advances
+        // where the test runs (wine's, for one, may never): the search is bounded.
+        QElapsedTimer searching;
+        searching.start();
         while (disagreeing < Disagreeing) {
+            if (searching.elapsed() > 20000)
+                QSKIP(qPrintable(QStringLiteral("this machine's %1 gave %2 agreeing and %3 "
+                                                "disagreeing lines in 20 s")
+                                     .arg(QFontInfo(font).family())
+                                     .arg(agreeing)
+                                     .arg(disagreeing)));
             const QString line = setLine(random, 48);
             // Only wrapped lines the breaker breaks itself tell it apart from the layout.
             std::vector<qsizetype> starts;
