@@ -28,7 +28,7 @@ const wchar_t* characters(QStringView text) {
 // The face the window shows, or where that is a screen's bitmap font, which a printer would
 // print as a blur or not at all, the first outline font the program gives in its place.
 QString outlineFamily(const QFont& font) {
-    const QString shown = QFontInfo(font).family();
+    QString shown = QFontInfo(font).family();
     if (QFontDatabase::isScalable(shown))
         return shown;
     for (const QString& substitute : QFont::substitutes(font.family()))

@@ -59,7 +59,7 @@ QString runHost(const QString& program, const QStringList& arguments, int* exitC
     }
     if (exitCode)
         *exitCode = code.readAll().trimmed().toInt();
-    const QString text = QString::fromUtf8(said.readAll());
+    QString text = QString::fromUtf8(said.readAll());
     said.remove();
     code.remove();
     return text;
