@@ -267,6 +267,10 @@ private slots:
     // handlers are put back: its byte goes to no file opened after that, which could be given
     // a number just closed.
     void handlerRunningAtTheEndWritesToNoOtherFile() {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' own writes on the held thread wait on the hold that waits on them.
+        QSKIP("a thread's writes cannot be held under the sanitizers");
+#endif
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QByteArray file = QFile::encodeName(folder.filePath(QStringLiteral("opened-after")));
