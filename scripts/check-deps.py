@@ -496,8 +496,8 @@ def python_modules(text):
              "for name in sys.argv[1:]:\n"
              "    if name in sys.builtin_module_names or name in sys.stdlib_module_names:\n"
              "        continue\n"
-             "    spec = importlib.util.find_spec(name)\n"
-             "    origin = spec.origin if spec else ''\n"
+             "    found = importlib.util.find_spec(name)\n"
+             "    origin = found.origin if found else ''\n"
              "    if not (origin or '').startswith(stdlib):\n"
              "        print(name, origin or '-')\n")
     said = subprocess.run([SYSTEM_PYTHON, "-c", probe] + modules, capture_output=True,
