@@ -22,7 +22,7 @@ for path in ./usr/bin/pickora ./usr/share/applications/org.pickora.Pickora.deskt
     grep -q " $path\$" <<<"$contents" || { echo "not in the package: $path"; status=1; }
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6gui6 libcups2 qt6-qpa-plugins fonts-crosextra-carlito; do
+for package in libqt6widgets6 libqt6gui6 libcups2 qt6-qpa-plugins fonts-crosextra-carlito qt6-translations-l10n; do
     grep -q "$package" <<<"$depends" || { echo "not a dependency: $package ($depends)"; status=1; }
 done
 [[ "$(dpkg-deb -f "$deb" Recommends)" == *qt6-wayland* ]] || { echo "not recommended: qt6-wayland"; status=1; }
