@@ -4,9 +4,10 @@
 through the AT-SPI bus with pyatspi, the library Orca is built on.
 
 Run under a private session bus (dbus-run-session), which starts the accessibility bus:
-    tst_screenreader.py PROGRAM
-with PICKORA_X11_DIR naming the X11 fixture's directory. Writes what a screen reader hears to
-standard output."""
+    tst_screenreader.py PROGRAM [--translation pickora_<language>.ts]
+with PICKORA_X11_DIR naming the X11 fixture's directory. With a translation, the program runs in
+the language the environment sets (LANGUAGE) and the names heard must be that file's. Writes what
+a screen reader hears to standard output."""
 
 import os
 import subprocess
@@ -14,6 +15,7 @@ import sys
 import time
 import unittest
 import warnings
+import xml.etree.ElementTree as ElementTree
 
 import pyatspi
 
@@ -21,6 +23,21 @@ import pyatspi
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 PROGRAM = None
+TRANSLATIONS = {}
+
+
+def load_translation(path):
+    """The finished translations of a Linguist file, by their English source text."""
+    for message in ElementTree.parse(path).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation is not None and translation.get("type") is None and translation.text:
+            TRANSLATIONS[message.find("source").text] = translation.text
+
+
+def t(source):
+    """What the program shows for an English text, as a screen reader names it: in the
+    language under test, without the access key's marker."""
+    return TRANSLATIONS.get(source, source).replace("&&", "\0").replace("&", "").replace("\0", "&")
 
 
 def wait_for(condition, seconds=10.0, what="condition"):
@@ -149,23 +166,23 @@ class ScreenReaderTest(unittest.TestCase):
         for line in heard:
             print("  " + line)
         # No object is a nameless, textless filler where the window shows a caption.
-        for caption in ("Numbers Required:", "Sets Required:", "Your Ballpicks:"):
+        for caption in map(t, ("Numbers Required:", "Sets Required:", "Your Ballpicks:")):
             self.assertEqual(p.find("label", caption).name, caption)
         for box, caption in (("Numbers Required", "Numbers Required:"),
                              ("Sets Required", "Sets Required:")):
-            self.assertIn(caption, targets(p.find("text", box), pyatspi.RELATION_LABELLED_BY))
+            self.assertIn(t(caption), targets(p.find("text", t(box)), pyatspi.RELATION_LABELLED_BY))
         # Group boxes are named without the padding their captions carry.
         for group in ("Number Options", "Sort Options", "Display Options"):
-            p.find("panel", group)
+            p.find("panel", t(group))
         for spin, value in (("Numbers Required spin", 6), ("Sets Required spin", 1)):
-            self.assertEqual(value_of(p.find("spin button", spin)), (value, 0, 100))
-        for button in ("Go!", "Close", "Print", "Clear", "About"):
-            self.assertTrue(enabled(p.find("push button", button)))
+            self.assertEqual(value_of(p.find("spin button", t(spin))), (value, 0, 100))
+        for button in ("Go!", "&Close", "&Print", "Clear", "&About"):
+            self.assertTrue(enabled(p.find("push button", t(button))))
 
     def test_display_sorted_toggled_by_a_screen_reader(self):
         p = self.pickora
-        sorted_box = p.find("check box", "Display Sorted")
-        orders = [p.find("radio button", name) for name in ("Ascending Order", "Descending Order")]
+        sorted_box = p.find("check box", t("Display Sorted"))
+        orders = [p.find("radio button", t(name)) for name in ("Ascending Order", "Descending Order")]
         self.assertFalse(any(enabled(order) for order in orders))
         names = [sorted_box.queryAction().getName(i) for i in range(sorted_box.queryAction().nActions)]
         toggle = "Toggle" if "Toggle" in names else "Press"
@@ -178,22 +195,22 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_text_set_by_a_screen_reader_passes_the_box_rules(self):
         p = self.pickora
-        sets = p.find("text", "Sets Required")
+        sets = p.find("text", t("Sets Required"))
         editable = sets.queryEditableText()
         for incoming, kept in (("40000", "1"), ("1\n2", "1"), ("-32769", "1"), ("12", "12")):
             editable.setTextContents(incoming)
             self.assertEqual(wait_for(lambda: text_of(sets), what="the box's text"), kept,
                              f"after setting {incoming!r}")
         # The spin control shows what the box holds, and sets it.
-        spin = p.find("spin button", "Sets Required spin")
+        spin = p.find("spin button", t("Sets Required spin"))
         self.assertEqual(value_of(spin)[0], 12)
         spin.queryValue().currentValue = 20
         wait_for(lambda: text_of(sets) == "20", what="the box to show the spin's value")
 
     def test_go_draws_and_the_list_reads_out(self):
         p = self.pickora
-        do_action(p.find("push button", "Go!"), "Press")
-        memo = p.find("text", "Your Ballpicks")
+        do_action(p.find("push button", t("Go!")), "Press")
+        memo = p.find("text", t("Your Ballpicks"))
         numbers = wait_for(lambda: text_of(memo), what="a drawn set in the list")
         values = [int(n) for n in numbers.replace(",", " ").split()]
         self.assertEqual(len(values), 6)
@@ -203,22 +220,29 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_about_box_is_read_whole(self):
         p = self.pickora
-        do_action(p.find("push button", "About"), "Press")
-        about = wait_for(lambda: p.top_level("About"), what="the About box")
+        do_action(p.find("push button", t("&About")), "Press")
+        about = wait_for(lambda: p.top_level(t("About")), what="the About box")
         heard = [spoken(node) for node in descendants(about) if showing(node)]
         print("\nThe About box, as a screen reader hears it:")
         for line in heard:
             print("  " + line)
         everything = " ".join(node.name + " " + (text_of(node) or "")
                               for node in descendants(about))
-        for shown in ("Pickora", "Version 1.0", "Copyright", "Technical Support", "Pickora icon"):
+        support = t("Technical Support: call %1 or write to %2").split(":")[0]
+        for shown in ("Pickora", t("Version %1").replace("%1", "1.0"), "Copyright", support,
+                      t("Pickora icon")):
             self.assertIn(shown, everything)
-        do_action(p.find("push button", "OK", within=about), "Press")
-        wait_for(lambda: p.top_level("About") is None, what="the About box to close")
+        do_action(p.find("push button", t("OK"), within=about), "Press")
+        wait_for(lambda: p.top_level(t("About")) is None, what="the About box to close")
 
 
 if __name__ == "__main__":
     PROGRAM = sys.argv.pop(1)
+    if len(sys.argv) > 2 and sys.argv[1] == "--translation":
+        load_translation(sys.argv[2])
+        del sys.argv[1:3]
+        # Else a program left in English would pass, its names matching the untranslated ones.
+        assert t("Go!") != "Go!", "the translation has no text for Go!"
     display_file = os.path.join(os.environ.get("PICKORA_X11_DIR", ""), "display")
     if not os.path.exists(display_file):
         if os.environ.get("CI"):
