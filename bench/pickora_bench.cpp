@@ -16,6 +16,7 @@
 #include "shell/Application.h"
 #include "shell/ListPrintOut.h"
 #include "shell/PickoraDialog.h"
+#include "shell/Translations.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/ResultMemo.h"
 
@@ -28,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -404,10 +406,13 @@ QString roundsOfDrawPrintClear() {
     return sizes.join(QLatin1Char(' '));
 }
 
-// Case 5: start-up to the first paint, and the memory once idle.
-QString startUpCase(bool ours, const QElapsedTimer& sinceStart) {
+// Case 5: start-up to the first paint, and the memory once idle; ours in the language given, its
+// translation and Qt's loaded as the desktop's language loads them at start.
+QString startUpCase(bool ours, const QString& language, const QElapsedTimer& sinceStart) {
     std::unique_ptr<QWidget> window;
     if (ours) {
+        if (!language.isEmpty() && useLanguage(QLocale(language)).isEmpty())
+            qFatal("no translation for %s", qPrintable(language));
         window = std::make_unique<TPickoraDialog>();
     } else {
         // A bare dialog with the same stock Qt controls as the window, without its logic,
@@ -653,18 +658,20 @@ int runAll(int rounds) {
                                         sizes.value(6), sizes.value(7), sizes.value(8))
                                    .arg(sizes.value(9))));
     }
-    {
+    // In English, the sources' texts, and in German, the translation with the longest texts.
+    for (const char* language : {"", "de"}) {
         QList<double> ours, floor, oursIdle, floorIdle;
         for (int i = 0; i < 2 * rounds + 1; ++i) {
-            const QStringList a = runSide({QStringLiteral("startup"), QStringLiteral("ours")});
+            const QStringList a = runSide(
+                {QStringLiteral("startup"), QStringLiteral("ours"), QLatin1String(language)});
             const QStringList b = runSide({QStringLiteral("startup"), QStringLiteral("floor")});
             ours << a.value(0).toDouble();
             oursIdle << a.value(2).toDouble() / 1024;
             floor << b.value(0).toDouble();
             floorIdle << b.value(2).toDouble() / 1024;
         }
-        printRow("start-up to first paint", median(ours), median(floor),
-                 QStringLiteral("<= 1.3x, mem <= 1.3x"),
+        printRow(*language ? "start-up to first paint, in German" : "start-up to first paint",
+                 median(ours), median(floor), QStringLiteral("<= 1.3x, mem <= 1.3x"),
                  QStringLiteral("peak %1 MB vs %2 MB (%3x)")
                      .arg(median(oursIdle), 0, 'f', 1)
                      .arg(median(floorIdle), 0, 'f', 1)
@@ -701,7 +708,7 @@ int main(int argc, char* argv[]) {
     else if (what == QLatin1String("clear"))
         result = roundsOfDrawPrintClear();
     else if (what == QLatin1String("startup"))
-        result = startUpCase(args.value(1) == QLatin1String("ours"), sinceStart);
+        result = startUpCase(args.value(1) == QLatin1String("ours"), args.value(2), sinceStart);
     else
         return runAll(what.isEmpty() ? 3 : what.toInt());
     std::printf("%s\n", qPrintable(result));
