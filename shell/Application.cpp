@@ -39,6 +39,8 @@ void useProgramFont(QWidget& window) {
 void setUpApplication(QApplication& app) {
     app.setFont(programFont());
     app.setWindowIcon(programIcon());
+    // The desktop entry's name: a Wayland compositor finds the window's icon and name by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pickora.Pickora"));
 }
 
 QString applicationTitle() {

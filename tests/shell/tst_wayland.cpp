@@ -15,8 +15,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -84,6 +88,35 @@ private slots:
                     QStringLiteral("Numbers sent to Printer"));
         QVERIFY(exposed);
         QCOMPARE(boxFlags & minMax, Qt::WindowFlags());
+    }
+
+    // The compositor finds the window's desktop entry by the app id the program gives: one that
+    // names no entry shows in the dock and the window switcher with a stock icon and no name.
+    // The program's requests are read from the compositor's own protocol log.
+    void appIdNamesTheDesktopEntry() {
+        const QFileInfo entry(qEnvironmentVariable("PICKORA_DESKTOP_ENTRY"));
+        QVERIFY2(entry.exists(), qPrintable(entry.filePath()));
+        QProcess protocol;
+        protocol.setProcessChannelMode(QProcess::MergedChannels);
+        protocol.start(QStringLiteral("weston-debug"), {QStringLiteral("proto")});
+        QVERIFY(protocol.waitForStarted());
+        QTest::qWait(300); // subscribed before the program connects
+        QProcess program;
+        program.start(qEnvironmentVariable("PICKORA_PROGRAM"), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto cleanUp = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished();
+            protocol.kill();
+            protocol.waitForFinished();
+        });
+        static const QRegularExpression setAppId(QStringLiteral("set_app_id\\(\"([^\"]*)\"\\)"));
+        QByteArray log;
+        QRegularExpressionMatch found;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (log += protocol.readAll(), found = setAppId.match(QString::fromUtf8(log))).hasMatch(),
+            15000);
+        QCOMPARE(found.captured(1) + QStringLiteral(".desktop"), entry.fileName());
     }
 };
 
