@@ -107,6 +107,13 @@ void checkAccessKeys(QWidget& window) {
     }
 }
 
+// The desktop's languages come from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+#ifdef Q_OS_WIN
+constexpr bool languagesFromTheEnvironment = false;
+#else
+constexpr bool languagesFromTheEnvironment = true;
+#endif
+
 } // namespace
 
 class TestTranslations : public WindowTestCase {
@@ -187,6 +194,9 @@ private slots:
         QFETCH(QString, languageList);
         QFETCH(QString, lang);
         QFETCH(QString, taken);
+        if (!languagesFromTheEnvironment)
+            QSKIP("Windows gives its display languages from its own settings, not from these "
+                  "variables: scripts/windows-check.sh starts the installed program in German");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             environment.remove(QLatin1String(name));
