@@ -9,10 +9,12 @@
 
 #include "core/Failure.h"
 #include "print/OpenJob.h"
+#include "print/PrintFailures.h"
 #include "print/PrintOutSource.h"
 #include "print/PrintOutWriter.h"
 #include "print/PrintSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -35,8 +37,12 @@ QString temporaryFolder() {
         path = qEnvironmentVariable("TMPDIR");
     const QFileInfo folder(path);
     if (path.isEmpty() || !folder.isDir() || !folder.isWritable())
-        throw Failure("Cannot make the print file: the temporary folder " +
-                      QDir::toNativeSeparators(path).toStdString() + " cannot be written to");
+        throw Failure(withParts(
+            //: %1 is the folder's path.
+            QCoreApplication::translate(
+                "pickora::Printing",
+                "Cannot make the print file: the temporary folder %1 cannot be written to"),
+            {QDir::toNativeSeparators(path).toStdString()}));
     return folder.absoluteFilePath();
 }
 
@@ -52,12 +58,18 @@ std::string writeFailure(QFileDevice& file) {
     return file.errorString().toStdString();
 }
 
+Failure notWritten(const QString& folder, std::string_view why) {
+    //: %1 is the folder's path, %2 the system's own reason.
+    return Failure(withParts(
+        QCoreApplication::translate("pickora::Printing", "Cannot write the print file in %1: %2"),
+        {QDir::toNativeSeparators(folder).toStdString(), why}));
+}
+
 // A print file that was not written whole must never be handed over: a full disk or a file
 // size limit is reported as what it is, with the folder.
 void checkWritten(QFileDevice& file, const QString& folder) {
     if (file.error() != QFileDevice::NoError)
-        throw Failure("Cannot write the print file in " +
-                      QDir::toNativeSeparators(folder).toStdString() + ": " + writeFailure(file));
+        throw notWritten(folder, writeFailure(file));
 }
 
 } // namespace
@@ -77,7 +89,10 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     const QString folder = temporaryFolder();
     QTemporaryFile pdf(folder + QStringLiteral("/pickora-XXXXXX.pdf"));
     if (!pdf.open())
-        throw Failure("Cannot make the print file: " + pdf.errorString().toStdString());
+        throw Failure(withParts(
+            //: %1 is the system's own reason.
+            QCoreApplication::translate("pickora::Printing", "Cannot make the print file: %1"),
+            {pdf.errorString().toStdString()}));
     QPdfWriter device(&pdf);
     device.setTitle(QString());
     device.setResolution(settings.resolution > 0 ? settings.resolution : 600);
@@ -86,7 +101,7 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
 
     QPainter painter;
     if (!painter.begin(&device))
-        throw Failure(PrinterNotValid);
+        throw Failure(printerNotValid());
     {
         const OpenJob job(painter);
         try {
@@ -98,7 +113,9 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
         const bool ended = painter.end();
         checkWritten(pdf, folder);
         if (!ended)
-            throw Failure("The printer did not finish the print-out");
+            throw Failure(QCoreApplication::translate("pickora::Printing",
+                                                      "The printer did not finish the print-out")
+                              .toStdString());
     }
     // Every byte the writer gave must be on disk before the job goes anywhere.
     const qint64 written = pdf.pos();
@@ -106,9 +123,11 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     checkWritten(pdf, folder);
     pdf.close();
     if (pdf.error() != QFileDevice::NoError || QFileInfo(pdf.fileName()).size() != written)
-        throw Failure("Cannot write the print file in " +
-                      QDir::toNativeSeparators(folder).toStdString() +
-                      ": the file on disk is not what was written");
+        throw notWritten(folder,
+                         //: Stands for the reason after "Cannot write the print file in %1:".
+                         QCoreApplication::translate("pickora::Printing",
+                                                     "the file on disk is not what was written")
+                             .toStdString());
     system.submit(name, pdf.fileName());
 }
 

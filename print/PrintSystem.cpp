@@ -3,6 +3,9 @@
 
 #include "print/PrintSystem.h"
 
+#include "print/PrintFailures.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPageSize>
@@ -26,7 +29,10 @@ namespace pickora {
 
 namespace {
 
-const char* const NoAnswer = "The print system does not answer";
+std::string noAnswer() {
+    return QCoreApplication::translate("pickora::PrintSystem", "The print system does not answer")
+        .toStdString();
+}
 
 // libcups's own objects, freed however the scope is left.
 struct IppDeleter {
@@ -92,6 +98,13 @@ QByteArray userDefault() {
     return name;
 }
 
+Failure unreadable(const QString& file, const QString& why) {
+    //: %1 is the file's path, %2 the system's own reason.
+    return Failure(withParts(
+        QCoreApplication::translate("pickora::PrintSystem", "Cannot read the print file %1: %2"),
+        {file.toStdString(), why.toStdString()}));
+}
+
 // Why no address took a connection. libcups says only that none did (EHOSTDOWN) when each
 // refused, so each is asked again for its own reason (a second at most for an address that
 // does not say at once).
@@ -130,7 +143,7 @@ struct PrintSystem::Connection {
     std::string host; // a host name or a local socket's path
     int port = 0;
     http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
-    std::string where; // "The print system at …", for the failures
+    std::string address; // the host and port, or the local socket's path, for the failures
     Addresses addresses;
     Http http;
     std::string authorization; // the proof of who is printing that the scheduler asked for
@@ -171,9 +184,22 @@ struct PrintSystem::Connection {
     // Throws when the print system did not answer in time, or the job was abandoned meanwhile.
     void checkAnswered() {
         if (abandoned)
-            throw Failure("The print-out was abandoned");
+            throw Failure(printOutAbandoned());
         if (timedOut)
-            throw Failure(NoAnswer);
+            throw Failure(noAnswer());
+    }
+
+    // "The print system at <address> …", with the system's own words where the message has
+    // a second part.
+    Failure systemFailure(const QString& message, std::string_view why = {}) const {
+        return Failure(withParts(message, {address, why}));
+    }
+    Failure unreachable(std::string_view why) const {
+        //: %1 is the print system's address, %2 the system's own reason.
+        return systemFailure(
+            QCoreApplication::translate("pickora::PrintSystem",
+                                        "The print system at %1 cannot be reached: %2"),
+            why);
     }
 
     // Opens a new connection within the answer time. libcups's connect (a host name's look-up,
@@ -187,12 +213,16 @@ struct PrintSystem::Connection {
             addresses.reset(httpAddrGetList(host.c_str(), AF_UNSPEC, std::to_string(port).c_str()));
         if (!addresses) {
             const char* said = cupsLastErrorString();
-            throw Failure(where + " cannot be reached: " + (said && *said ? said : "unknown host"));
+            if (said && *said)
+                throw unreachable(said);
+            //: Stands for the reason after "cannot be reached:".
+            throw unreachable(
+                QCoreApplication::translate("pickora::PrintSystem", "unknown host").toStdString());
         }
         Http made(httpConnect2(host.c_str(), port, addresses.get(), AF_UNSPEC, encryption, 1, 0,
                                nullptr));
         if (!made)
-            throw Failure(where + " cannot be reached: " + std::strerror(errno));
+            throw unreachable(std::strerror(errno));
         httpSetTimeout(made.get(), SliceMs / 1000.0, &Connection::keepWaiting, this);
         if (!authorization.empty())
             httpSetAuthString(made.get(), authorization.c_str(), nullptr);
@@ -200,13 +230,12 @@ struct PrintSystem::Connection {
             checkAnswered();
             const int error = httpError(made.get());
             if (error == ETIMEDOUT)
-                throw Failure(NoAnswer);
+                throw Failure(noAnswer());
             const char* said = cupsLastErrorString();
-            throw Failure(where + " cannot be reached: " +
-                          (error == EHOSTDOWN ? refusal(addresses.get())
-                           : error            ? std::string(std::strerror(error))
-                           : said && *said    ? std::string(said)
-                                              : std::string("no reason given")));
+            throw unreachable(error == EHOSTDOWN ? refusal(addresses.get())
+                              : error            ? std::string(std::strerror(error))
+                              : said && *said    ? std::string(said)
+                                                 : noReasonGiven());
         }
         http = std::move(made);
     }
@@ -254,8 +283,7 @@ struct PrintSystem::Connection {
                 return false;
         }
         if (read < 0 || !document->atEnd())
-            throw Failure("Cannot read the print file " + document->fileName().toStdString() +
-                          ": " + document->errorString().toStdString());
+            throw unreadable(document->fileName(), document->errorString());
         return true;
     }
 
@@ -272,9 +300,15 @@ struct PrintSystem::Connection {
     Failure lost() const {
         const int error = http ? httpError(http.get()) : 0;
         if (error == 0 || error == EPIPE)
-            return Failure(where + " closed the connection without answering");
-        return Failure("The connection to the " + where.substr(4) +
-                       " failed: " + std::strerror(error));
+            //: %1 is the print system's address.
+            return systemFailure(QCoreApplication::translate(
+                "pickora::PrintSystem",
+                "The print system at %1 closed the connection without answering"));
+        //: %1 is the print system's address, %2 the system's own reason.
+        return systemFailure(
+            QCoreApplication::translate("pickora::PrintSystem",
+                                        "The connection to the print system at %1 failed: %2"),
+            std::strerror(error));
     }
 
     // Sends a request, with a document when given, and reads its answer: as libcups does, a
@@ -324,19 +358,32 @@ struct PrintSystem::Connection {
             lastRefusal = status;
             if (status == HTTP_STATUS_UNAUTHORIZED) {
                 if (cupsDoAuthentication(http.get(), "POST", resource) != 0)
-                    throw Failure(where + " did not accept the user " + cupsUser() +
-                                  " as the one printing");
+                    //: %1 is the print system's address, %2 the user's name.
+                    throw systemFailure(
+                        QCoreApplication::translate(
+                            "pickora::PrintSystem",
+                            "The print system at %1 did not accept the user %2 as the "
+                            "one printing"),
+                        cupsUser());
                 const char* proof = httpGetAuthString(http.get());
                 authorization = proof ? proof : "";
             } else if (status == HTTP_STATUS_UPGRADE_REQUIRED) {
                 encryption = HTTP_ENCRYPTION_REQUIRED;
             } else {
-                throw Failure(where + " refused the request: " + httpStatus(status));
+                //: %1 is the print system's address, %2 its own reason.
+                throw systemFailure(
+                    QCoreApplication::translate("pickora::PrintSystem",
+                                                "The print system at %1 refused the request: %2"),
+                    httpStatus(status));
             }
             // libcups connects again after either, as does this.
             http.reset();
         }
-        throw Failure(where + " kept refusing the request: " + httpStatus(lastRefusal));
+        //: %1 is the print system's address, %2 its own reason.
+        throw systemFailure(
+            QCoreApplication::translate("pickora::PrintSystem",
+                                        "The print system at %1 kept refusing the request: %2"),
+            httpStatus(lastRefusal));
     }
 };
 
@@ -349,10 +396,9 @@ PrintSystem::PrintSystem(double answerSeconds, std::function<bool()> whileWaitin
     connection.host = cupsServer();
     connection.port = ippPort();
     connection.encryption = cupsEncryption();
-    connection.where =
-        "The print system at " + (connection.host.starts_with('/')
-                                      ? connection.host
-                                      : connection.host + ":" + std::to_string(connection.port));
+    connection.address = connection.host.starts_with('/')
+                             ? connection.host
+                             : connection.host + ":" + std::to_string(connection.port);
     connection.connect();
 }
 
@@ -376,8 +422,12 @@ std::optional<QString> PrintSystem::defaultPrinter() {
     if (ippGetStatusCode(response.get()) == IPP_STATUS_ERROR_NOT_FOUND)
         return std::nullopt;
     if (!succeeded(response.get()))
-        throw Failure(connection_->where +
-                      " did not name the default printer: " + statusText(response.get()));
+        //: %1 is the print system's address, %2 its own reason.
+        throw connection_->systemFailure(
+            QCoreApplication::translate("pickora::PrintSystem",
+                                        "The print system at %1 did not name the default "
+                                        "printer: %2"),
+            statusText(response.get()));
     const char* name =
         ippGetString(ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME), 0, nullptr);
     if (name && *name)
@@ -406,14 +456,18 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
             break;
         }
         if (ippGetStatusCode(response.get()) != IPP_STATUS_ERROR_NOT_FOUND)
-            throw Failure(connection_->where + " did not give the settings of the printer " +
-                          printer.toStdString() + ": " + statusText(response.get()));
+            //: %1 is the print system's address, %2 the printer's name, %3 the system's own
+            //: reason.
+            throw Failure(withParts(
+                QCoreApplication::translate("pickora::PrintSystem",
+                                            "The print system at %1 did not give the settings "
+                                            "of the printer %2: %3"),
+                {connection_->address, printer.toStdString(), statusText(response.get())}));
         notThere = statusText(response.get());
         response.reset();
     }
     if (!response)
-        throw PrinterGone("The printer " + printer.toStdString() +
-                          " is no longer there: " + notThere);
+        throw PrinterGone(printerGone(printer, notThere));
 
     PrinterSettings settings;
     if (ipp_t* media = ippGetCollection(
@@ -450,8 +504,7 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
 void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     QFile file(pdfFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure("Cannot read the print file " + pdfFile.toStdString() + ": " +
-                      file.errorString().toStdString());
+        throw unreadable(pdfFile, file.errorString());
     // One Print-Job request with the document in it, not Create-Job then Send-Document: a
     // hand-over cut short then leaves no job behind, where an empty one would hold the queue
     // until the scheduler's own time-out.
@@ -469,11 +522,13 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
                  CUPS_FORMAT_PDF);
     const Ipp response = connection_->exchange(request.get(), resource.constData(), &file);
     if (!succeeded(response.get()))
-        throw Failure("The printer " + printer.toStdString() +
-                      " did not take the job: " + statusText(response.get()));
+        throw Failure(jobNotTaken(printer, statusText(response.get())));
     if (ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0) <= 0)
-        throw Failure("The printer " + printer.toStdString() +
-                      " did not take the job: the answer gives it no number");
+        throw Failure(jobNotTaken(
+            printer,
+            //: Stands for the reason after "did not take the job:".
+            QCoreApplication::translate("pickora::PrintSystem", "the answer gives it no number")
+                .toStdString()));
 }
 
 } // namespace pickora

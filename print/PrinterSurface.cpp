@@ -5,7 +5,9 @@
 
 #include "core/Failure.h"
 #include "print/PlainLatin.h"
+#include "print/PrintFailures.h"
 
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -51,10 +53,12 @@ void PrinterSurface::drawText(int x, int y, QStringView text) {
 
 void PrinterSurface::newPage() {
     if (!printer_.newPage())
-        throw Failure("The printer did not start a new page");
+        throw Failure(QCoreApplication::translate("pickora::PrinterSurface",
+                                                  "The printer did not start a new page")
+                          .toStdString());
     ++pages_;
     if (onPage_ && !onPage_())
-        throw Failure("The print-out was abandoned");
+        throw Failure(printOutAbandoned());
 }
 
 } // namespace pickora

@@ -6,19 +6,19 @@
 #include "core/Failure.h"
 #include "print/PageMemoryReuse.h"
 
+#include <QCoreApplication>
 #include <QScopedValueRollback>
 
 namespace pickora {
-
-const char* const Printing::NoDefaultPrinter = "There is no default printer currently selected";
-const char* const Printing::PrinterNotValid = "Printer selected is not valid";
 
 QString Printing::findPrinter(const std::function<std::optional<QString>()>& systemDefault) {
     if (printer_)
         return *printer_;
     QString name = systemDefault().value_or(QString());
     if (name.isEmpty())
-        throw Failure(NoDefaultPrinter);
+        throw Failure(QCoreApplication::translate("pickora::Printing",
+                                                  "There is no default printer currently selected")
+                          .toStdString());
     printer_ = name;
     return name;
 }
@@ -27,7 +27,8 @@ QString Printing::findPrinter(const std::function<std::optional<QString>()>& sys
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
     if (busy_)
-        throw Failure("Printing in progress");
+        throw Failure(
+            QCoreApplication::translate("pickora::Printing", "Printing in progress").toStdString());
     const QScopedValueRollback busy(busy_, true);
     const PageMemoryReuse pageMemory; // outlives the device, the painter and the print file
     printJob(font, colour, source);

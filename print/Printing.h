@@ -35,9 +35,6 @@ public:
     const JobMetrics& lastJob() const { return lastJob_; }
 
 private:
-    static const char* const NoDefaultPrinter;
-    static const char* const PrinterNotValid;
-
     // The print system's own part of a job (CupsPrinting.cpp or QtPrinting.cpp, as the
     // platform has it).
     void printJob(const QFont& font, const QColor& colour, PrintOutSource& source);

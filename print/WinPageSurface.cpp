@@ -4,6 +4,7 @@
 #include "print/WinPageSurface.h"
 
 #include "core/Failure.h"
+#include "print/PrintFailures.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -64,7 +65,7 @@ WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor
     face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
     font_ = CreateFontIndirectW(&wanted);
     if (!font_)
-        throw Failure("Printer selected is not valid");
+        throw Failure(printerNotValid());
     previousFont_ = SelectObject(job.dc(), font_);
     prepare();
     TEXTMETRICW metrics{};
@@ -102,7 +103,7 @@ void WinPageSurface::newPage() {
     // Some drivers start a page with the device context's defaults again.
     prepare();
     if (onPage_ && !onPage_())
-        throw Failure("The print-out was abandoned");
+        throw Failure(printOutAbandoned());
 }
 
 } // namespace pickora

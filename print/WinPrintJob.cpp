@@ -4,13 +4,32 @@
 #include "print/WinPrintJob.h"
 
 #include "core/Failure.h"
+#include "print/PrintFailures.h"
+
+#include <QCoreApplication>
 
 namespace pickora {
+
+namespace {
+
+QString pageNotStarted() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return QCoreApplication::translate("pickora::WinPrintJob",
+                                       "The printer %1 did not start a page: %2");
+}
+
+QString pageNotTaken() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return QCoreApplication::translate("pickora::WinPrintJob",
+                                       "The printer %1 did not take a page: %2");
+}
+
+} // namespace
 
 std::string lastSystemError() {
     const DWORD code = GetLastError();
     if (code == ERROR_SUCCESS)
-        return "no reason given";
+        return noReasonGiven();
     wchar_t* text = nullptr;
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -23,7 +42,8 @@ std::string lastSystemError() {
     while (said.endsWith(u'.'))
         said.chop(1);
     if (said.isEmpty())
-        said = QStringLiteral("system error %1").arg(code);
+        //: %1 is the system's number for the error.
+        said = QCoreApplication::translate("pickora::WinPrintJob", "system error %1").arg(code);
     return said.toStdString();
 }
 
@@ -33,7 +53,7 @@ WinPrintJob::WinPrintJob(const QString& printer)
     // No settings of ours: the printer's own defaults, as the user set them.
     dc_ = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
     if (!dc_)
-        throw Failure("Printer selected is not valid");
+        throw Failure(printerNotValid());
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = L"";
@@ -41,7 +61,7 @@ WinPrintJob::WinPrintJob(const QString& printer)
     if (StartDocW(dc_, &document) <= 0) {
         const std::string why = lastSystemError();
         DeleteDC(dc_);
-        throw Failure("The printer " + printer.toStdString() + " did not take the job: " + why);
+        throw Failure(jobNotTaken(printer, why));
     }
     documentOpen_ = true;
     SetLastError(ERROR_SUCCESS);
@@ -49,7 +69,7 @@ WinPrintJob::WinPrintJob(const QString& printer)
         const std::string why = lastSystemError();
         AbortDoc(dc_);
         DeleteDC(dc_);
-        throw Failure("The printer " + printer.toStdString() + " did not start a page: " + why);
+        throw Failure(withParts(pageNotStarted(), {printer.toStdString(), why}));
     }
     pageOpen_ = true;
 }
@@ -61,18 +81,20 @@ WinPrintJob::~WinPrintJob() {
     DeleteDC(dc_);
 }
 
-void WinPrintJob::fail(const std::string& what) const {
-    throw Failure("The printer " + printer_.toStdString() + " " + what + ": " + lastSystemError());
+void WinPrintJob::fail(QString (*message)()) const {
+    // The system's reason before anything else can set another.
+    const std::string why = lastSystemError();
+    throw Failure(withParts(message(), {printer_.toStdString(), why}));
 }
 
 void WinPrintJob::nextPage() {
     SetLastError(ERROR_SUCCESS);
     pageOpen_ = false;
     if (EndPage(dc_) <= 0)
-        fail("did not take a page");
+        fail(pageNotTaken);
     SetLastError(ERROR_SUCCESS);
     if (StartPage(dc_) <= 0)
-        fail("did not start a page");
+        fail(pageNotStarted);
     pageOpen_ = true;
 }
 
@@ -81,15 +103,21 @@ void WinPrintJob::finish() {
     if (pageOpen_) {
         pageOpen_ = false;
         if (EndPage(dc_) <= 0)
-            fail("did not take a page");
+            fail(pageNotTaken);
     }
     SetLastError(ERROR_SUCCESS);
     // A document the spooler did not take is still abandoned on the way out, in case it holds
     // any of it.
-    if (EndDoc(dc_) <= 0)
-        throw Failure("The printer " + printer_.toStdString() +
-                      " did not take the job: the print spooler refused it (" + lastSystemError() +
-                      ")");
+    if (EndDoc(dc_) <= 0) {
+        const std::string why = lastSystemError();
+        throw Failure(
+            jobNotTaken(printer_,
+                        //: Stands for the reason after "did not take the job:"; %1 is the system's
+                        //: own reason.
+                        withParts(QCoreApplication::translate("pickora::WinPrintJob",
+                                                              "the print spooler refused it (%1)"),
+                                  {why})));
+    }
     documentOpen_ = false;
 }
 

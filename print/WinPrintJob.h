@@ -38,8 +38,9 @@ public:
     void finish();
 
 private:
-    // Throws Failure "<what>: <the system's reason>".
-    [[noreturn]] void fail(const std::string& what) const;
+    // Throws Failure with the message (translated when asked for, after the system's reason was
+    // read), its %1 the printer's name and %2 the system's reason.
+    [[noreturn]] void fail(QString (*message)()) const;
 
     QString printer_;
     HDC dc_ = nullptr;

@@ -9,6 +9,7 @@
 #include "print/Printing.h"
 
 #include "core/Failure.h"
+#include "print/PrintFailures.h"
 #include "print/PrintOutSource.h"
 #include "print/PrintOutWriter.h"
 #include "print/WinPageSurface.h"
@@ -74,7 +75,7 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     // The run's printer is used again only while it is there: never another in its place.
     if (const auto why = whyGone(name)) {
         printer_.reset(); // the next job looks for the default printer again
-        throw Failure("The printer " + name.toStdString() + " is no longer there: " + *why);
+        throw Failure(printerGone(name, *why));
     }
     WinPrintJob job(name);
     WinPageSurface surface(job, font, colour, [&source] { return source.keepAnswering(); });
