@@ -51,10 +51,18 @@ QAccessibleInterface* accessibleUpDown(const QString& className, QObject* object
     return nullptr;
 }
 
+QString spokenName(Qt::ArrowType arrow) {
+    if (arrow == Qt::UpArrow)
+        //: The arrow that steps the number up, as a screen reader names it.
+        return UpDown::tr("Up");
+    //: The arrow that steps the number down, as a screen reader names it.
+    return UpDown::tr("Down");
+}
+
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("Up") : QStringLiteral("Down"));
+    button->setAccessibleName(spokenName(arrow));
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     // Steady repeat while held: the spin control never speeds up.
