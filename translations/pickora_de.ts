@@ -138,6 +138,133 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintSystem</name>
+    <message>
+        <source>The print system does not answer</source>
+        <translation>Das Drucksystem antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Cannot read the print file %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Die Druckdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>unknown host</source>
+        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
+        <translation>unbekannter Host</translation>
+    </message>
+    <message>
+        <source>The print system at %1 closed the connection without answering</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Das Drucksystem unter %1 hat die Verbindung ohne Antwort geschlossen</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 failed: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Die Verbindung zum Drucksystem unter %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the user %2 as the one printing</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Das Drucksystem unter %1 hat den Benutzer %2 nicht zum Drucken zugelassen</translation>
+    </message>
+    <message>
+        <source>The print system at %1 refused the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 hat die Anfrage abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 kept refusing the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 hat die Anfrage wiederholt abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not name the default printer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 hat den Standarddrucker nicht genannt: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not give the settings of the printer %2: %3</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 hat die Einstellungen des Druckers %2 nicht geliefert: %3</translation>
+    </message>
+    <message>
+        <source>the answer gives it no number</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
+        <translation>Die Antwort enthält keine Auftragsnummer</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::PrinterSurface</name>
+    <message>
+        <source>The printer did not start a new page</source>
+        <translation>Der Drucker hat keine neue Seite begonnen</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::Printing</name>
+    <message>
+        <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Die Druckdatei kann nicht angelegt werden: In den temporären Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Die Druckdatei in %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the print file: %1</source>
+        <extracomment>%1 is the system&apos;s own reason.</extracomment>
+        <translation>Die Druckdatei kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the print-out</source>
+        <translation>Der Drucker hat den Ausdruck nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>the file on disk is not what was written</source>
+        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
+        <translation>Die Datei auf dem Datenträger entspricht nicht dem Geschriebenen</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>Der Ausdruck wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 ist nicht mehr vorhanden: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Zurzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Es wird gerade gedruckt</translation>
+    </message>
+</context>
+<context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
@@ -173,6 +300,42 @@
     <message>
         <source>Numbers sent to Printer</source>
         <translation>Zahlen an den Drucker gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::UpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The arrow that steps the number up, as a screen reader names it.</extracomment>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The arrow that steps the number down, as a screen reader names it.</extracomment>
+        <translation>Nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::WinPrintJob</name>
+    <message>
+        <source>The printer %1 did not start a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 hat keine Seite begonnen: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 hat eine Seite nicht angenommen: %2</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error.</extracomment>
+        <translation>Systemfehler %1</translation>
+    </message>
+    <message>
+        <source>the print spooler refused it (%1)</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
+        <translation>Die Druckwarteschlange hat ihn abgelehnt (%1)</translation>
     </message>
 </context>
 </TS>

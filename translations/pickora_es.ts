@@ -138,6 +138,133 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintSystem</name>
+    <message>
+        <source>The print system does not answer</source>
+        <translation>El sistema de impresión no responde</translation>
+    </message>
+    <message>
+        <source>Cannot read the print file %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se puede leer el archivo de impresión %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se puede acceder al sistema de impresión en %1: %2</translation>
+    </message>
+    <message>
+        <source>unknown host</source>
+        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
+        <translation>host desconocido</translation>
+    </message>
+    <message>
+        <source>The print system at %1 closed the connection without answering</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>El sistema de impresión en %1 cerró la conexión sin responder</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 failed: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Falló la conexión con el sistema de impresión en %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the user %2 as the one printing</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>El sistema de impresión en %1 no aceptó al usuario %2 para imprimir</translation>
+    </message>
+    <message>
+        <source>The print system at %1 refused the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>El sistema de impresión en %1 rechazó la solicitud: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 kept refusing the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>El sistema de impresión en %1 rechazó la solicitud repetidas veces: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not name the default printer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>El sistema de impresión en %1 no indicó la impresora predeterminada: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not give the settings of the printer %2: %3</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
+        <translation>El sistema de impresión en %1 no proporcionó la configuración de la impresora %2: %3</translation>
+    </message>
+    <message>
+        <source>the answer gives it no number</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
+        <translation>la respuesta no indica ningún número de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::PrinterSurface</name>
+    <message>
+        <source>The printer did not start a new page</source>
+        <translation>La impresora no empezó una página nueva</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::Printing</name>
+    <message>
+        <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>No se puede crear el archivo de impresión: no se puede escribir en la carpeta temporal %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se puede escribir el archivo de impresión en %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the print file: %1</source>
+        <extracomment>%1 is the system&apos;s own reason.</extracomment>
+        <translation>No se puede crear el archivo de impresión: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the print-out</source>
+        <translation>La impresora no terminó la impresión</translation>
+    </message>
+    <message>
+        <source>the file on disk is not what was written</source>
+        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
+        <translation>el archivo en el disco no coincide con lo que se escribió</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La impresora seleccionada no es válida</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>Se canceló la impresión</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>no se indicó ningún motivo</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>La impresora %1 ya no existe: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>No hay ninguna impresora predeterminada seleccionada</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impresión en curso</translation>
+    </message>
+</context>
+<context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
@@ -173,6 +300,42 @@
     <message>
         <source>Numbers sent to Printer</source>
         <translation>Números enviados a la impresora</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::UpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The arrow that steps the number up, as a screen reader names it.</extracomment>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The arrow that steps the number down, as a screen reader names it.</extracomment>
+        <translation>Abajo</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::WinPrintJob</name>
+    <message>
+        <source>The printer %1 did not start a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La impresora %1 no empezó una página: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La impresora %1 no aceptó una página: %2</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error.</extracomment>
+        <translation>error del sistema %1</translation>
+    </message>
+    <message>
+        <source>the print spooler refused it (%1)</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
+        <translation>la cola de impresión lo rechazó (%1)</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,133 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintSystem</name>
+    <message>
+        <source>The print system does not answer</source>
+        <translation>Le système d’impression ne répond pas</translation>
+    </message>
+    <message>
+        <source>Cannot read the print file %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de lire le fichier d’impression %1 : %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 est inaccessible : %2</translation>
+    </message>
+    <message>
+        <source>unknown host</source>
+        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
+        <translation>hôte inconnu</translation>
+    </message>
+    <message>
+        <source>The print system at %1 closed the connection without answering</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 a fermé la connexion sans répondre</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 failed: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>La connexion au système d’impression à l’adresse %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the user %2 as the one printing</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 n’a pas autorisé l’utilisateur %2 à imprimer</translation>
+    </message>
+    <message>
+        <source>The print system at %1 refused the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 a refusé la requête : %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 kept refusing the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 a refusé la requête à plusieurs reprises : %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not name the default printer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 n’a pas indiqué l’imprimante par défaut : %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not give the settings of the printer %2: %3</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 n’a pas fourni les réglages de l’imprimante %2 : %3</translation>
+    </message>
+    <message>
+        <source>the answer gives it no number</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
+        <translation>la réponse ne donne aucun numéro de tâche</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::PrinterSurface</name>
+    <message>
+        <source>The printer did not start a new page</source>
+        <translation>L’imprimante n’a pas commencé de nouvelle page</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::Printing</name>
+    <message>
+        <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Impossible de créer le fichier d’impression : le dossier temporaire %1 n’est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible d’écrire le fichier d’impression dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the print file: %1</source>
+        <extracomment>%1 is the system&apos;s own reason.</extracomment>
+        <translation>Impossible de créer le fichier d’impression : %1</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the print-out</source>
+        <translation>L’imprimante n’a pas terminé l’impression</translation>
+    </message>
+    <message>
+        <source>the file on disk is not what was written</source>
+        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
+        <translation>le fichier sur le disque ne correspond pas à ce qui a été écrit</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>L’imprimante sélectionnée n’est pas valide</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>L’impression a été abandonnée</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>aucune raison indiquée</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>L’imprimante %1 n’existe plus : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>L’imprimante %1 n’a pas accepté la tâche : %2</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Aucune imprimante par défaut n’est sélectionnée</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Impression en cours</translation>
+    </message>
+</context>
+<context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
@@ -173,6 +300,42 @@
     <message>
         <source>Numbers sent to Printer</source>
         <translation>Numéros envoyés à l’imprimante</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::UpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The arrow that steps the number up, as a screen reader names it.</extracomment>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The arrow that steps the number down, as a screen reader names it.</extracomment>
+        <translation>Vers le bas</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::WinPrintJob</name>
+    <message>
+        <source>The printer %1 did not start a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>L’imprimante %1 n’a pas commencé de page : %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>L’imprimante %1 n’a pas accepté une page : %2</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error.</extracomment>
+        <translation>erreur système %1</translation>
+    </message>
+    <message>
+        <source>the print spooler refused it (%1)</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
+        <translation>le spouleur d’impression l’a refusée (%1)</translation>
     </message>
 </context>
 </TS>

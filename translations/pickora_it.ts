@@ -138,6 +138,133 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintSystem</name>
+    <message>
+        <source>The print system does not answer</source>
+        <translation>Il sistema di stampa non risponde</translation>
+    </message>
+    <message>
+        <source>Cannot read the print file %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossibile leggere il file di stampa %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Il sistema di stampa su %1 non è raggiungibile: %2</translation>
+    </message>
+    <message>
+        <source>unknown host</source>
+        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
+        <translation>host sconosciuto</translation>
+    </message>
+    <message>
+        <source>The print system at %1 closed the connection without answering</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Il sistema di stampa su %1 ha chiuso la connessione senza rispondere</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 failed: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>La connessione al sistema di stampa su %1 non è riuscita: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the user %2 as the one printing</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Il sistema di stampa su %1 non ha autorizzato l’utente %2 a stampare</translation>
+    </message>
+    <message>
+        <source>The print system at %1 refused the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Il sistema di stampa su %1 ha rifiutato la richiesta: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 kept refusing the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Il sistema di stampa su %1 ha rifiutato ripetutamente la richiesta: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not name the default printer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>Il sistema di stampa su %1 non ha indicato la stampante predefinita: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not give the settings of the printer %2: %3</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
+        <translation>Il sistema di stampa su %1 non ha fornito le impostazioni della stampante %2: %3</translation>
+    </message>
+    <message>
+        <source>the answer gives it no number</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
+        <translation>la risposta non indica alcun numero di lavoro</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::PrinterSurface</name>
+    <message>
+        <source>The printer did not start a new page</source>
+        <translation>La stampante non ha iniziato una nuova pagina</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::Printing</name>
+    <message>
+        <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Impossibile creare il file di stampa: la cartella temporanea %1 non è accessibile in scrittura</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossibile scrivere il file di stampa in %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the print file: %1</source>
+        <extracomment>%1 is the system&apos;s own reason.</extracomment>
+        <translation>Impossibile creare il file di stampa: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the print-out</source>
+        <translation>La stampante non ha completato la stampa</translation>
+    </message>
+    <message>
+        <source>the file on disk is not what was written</source>
+        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
+        <translation>il file su disco non corrisponde a quanto scritto</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>La stampante selezionata non è valida</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>La stampa è stata interrotta</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>La stampante %1 non è più disponibile: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>La stampante %1 non ha accettato il lavoro: %2</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nessuna stampante predefinita selezionata</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Stampa in corso</translation>
+    </message>
+</context>
+<context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
@@ -173,6 +300,42 @@
     <message>
         <source>Numbers sent to Printer</source>
         <translation>Numeri inviati alla stampante</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::UpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The arrow that steps the number up, as a screen reader names it.</extracomment>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The arrow that steps the number down, as a screen reader names it.</extracomment>
+        <translation>Giù</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::WinPrintJob</name>
+    <message>
+        <source>The printer %1 did not start a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La stampante %1 non ha iniziato una pagina: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La stampante %1 non ha accettato una pagina: %2</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error.</extracomment>
+        <translation>errore di sistema %1</translation>
+    </message>
+    <message>
+        <source>the print spooler refused it (%1)</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
+        <translation>lo spooler di stampa l’ha rifiutato (%1)</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,133 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintSystem</name>
+    <message>
+        <source>The print system does not answer</source>
+        <translation>System drukowania nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Cannot read the print file %1: %2</source>
+        <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Nie można odczytać pliku wydruku %1: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>System drukowania pod adresem %1 jest nieosiągalny: %2</translation>
+    </message>
+    <message>
+        <source>unknown host</source>
+        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
+        <translation>nieznany host</translation>
+    </message>
+    <message>
+        <source>The print system at %1 closed the connection without answering</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>System drukowania pod adresem %1 zamknął połączenie bez odpowiedzi</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 failed: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Połączenie z systemem drukowania pod adresem %1 nie powiodło się: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the user %2 as the one printing</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>System drukowania pod adresem %1 nie zezwolił użytkownikowi %2 na drukowanie</translation>
+    </message>
+    <message>
+        <source>The print system at %1 refused the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>System drukowania pod adresem %1 odrzucił żądanie: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 kept refusing the request: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>System drukowania pod adresem %1 wielokrotnie odrzucił żądanie: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not name the default printer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
+        <translation>System drukowania pod adresem %1 nie podał drukarki domyślnej: %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not give the settings of the printer %2: %3</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
+        <translation>System drukowania pod adresem %1 nie podał ustawień drukarki %2: %3</translation>
+    </message>
+    <message>
+        <source>the answer gives it no number</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
+        <translation>odpowiedź nie zawiera numeru zadania</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::PrinterSurface</name>
+    <message>
+        <source>The printer did not start a new page</source>
+        <translation>Drukarka nie rozpoczęła nowej strony</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::Printing</name>
+    <message>
+        <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Nie można utworzyć pliku wydruku: nie można zapisywać w folderze tymczasowym %1</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: %2</source>
+        <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
+        <translation>Nie można zapisać pliku wydruku w %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make the print file: %1</source>
+        <extracomment>%1 is the system&apos;s own reason.</extracomment>
+        <translation>Nie można utworzyć pliku wydruku: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not finish the print-out</source>
+        <translation>Drukarka nie ukończyła wydruku</translation>
+    </message>
+    <message>
+        <source>the file on disk is not what was written</source>
+        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
+        <translation>plik na dysku nie zgadza się z zapisanymi danymi</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Wybrana drukarka jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>Wydruk został przerwany</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>nie podano przyczyny</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 już nie istnieje: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 nie przyjęła zadania: %2</translation>
+    </message>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nie wybrano drukarki domyślnej</translation>
+    </message>
+    <message>
+        <source>Printing in progress</source>
+        <translation>Trwa drukowanie</translation>
+    </message>
+</context>
+<context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
@@ -173,6 +300,42 @@
     <message>
         <source>Numbers sent to Printer</source>
         <translation>Liczby wysłano do drukarki</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::UpDown</name>
+    <message>
+        <source>Up</source>
+        <extracomment>The arrow that steps the number up, as a screen reader names it.</extracomment>
+        <translation>W górę</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <extracomment>The arrow that steps the number down, as a screen reader names it.</extracomment>
+        <translation>W dół</translation>
+    </message>
+</context>
+<context>
+    <name>pickora::WinPrintJob</name>
+    <message>
+        <source>The printer %1 did not start a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 nie rozpoczęła strony: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 nie przyjęła strony: %2</translation>
+    </message>
+    <message>
+        <source>system error %1</source>
+        <extracomment>%1 is the system&apos;s number for the error.</extracomment>
+        <translation>błąd systemu %1</translation>
+    </message>
+    <message>
+        <source>the print spooler refused it (%1)</source>
+        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
+        <translation>bufor wydruku je odrzucił (%1)</translation>
     </message>
 </context>
 </TS>
