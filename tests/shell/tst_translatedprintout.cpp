@@ -12,6 +12,9 @@
 #include <QDate>
 #include <QKeySequence>
 #include <QLocale>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace pickora;
@@ -78,6 +81,62 @@ private slots:
         QCOMPARE(texts[1], heading.simplified());
         // The set as the list shows it, its numbers and commas unchanged by the language.
         QCOMPARE(texts.mid(2).join(QLatin1Char(' ')), set.simplified());
+    }
+
+    // The print system's failures in the language, what the scheduler itself said left in its
+    // own words; the error box adds the full stop where the message has none.
+    void printFailuresInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("breakIt");
+        QTest::addColumn<QString>("mendIt");
+        QTest::addColumn<QString>("message"); // the English source, %1 the printer, %2 the reason
+        QTest::addColumn<QString>("reason");  // a regular expression for the scheduler's part
+        for (const char* language : {"de", "fr", "es", "it", "nl", "pl", "pt_BR"}) {
+            QTest::addRow("%s: no default printer", language)
+                << QString::fromLatin1(language) << "remove-queue"
+                << "add-queue"
+                << "There is no default printer currently selected" << QString();
+            QTest::addRow("%s: queue refuses jobs", language)
+                << QString::fromLatin1(language) << "reject"
+                << "accept"
+                << "The printer %1 did not take the job: %2"
+                << "\"PickoraPDF\" is not accepting jobs\\.$";
+        }
+    }
+    void printFailuresInTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, breakIt);
+        QFETCH(QString, mendIt);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
+        QCOMPARE(useLanguage(QLocale(language)), language);
+        const QString translated =
+            QCoreApplication::translate("pickora::Printing", message.toUtf8().constData());
+        QVERIFY(translated != message);
+
+        Window w;
+        w.memo()->setPlainText(QStringLiteral("1, 2, 3\n \n"));
+        QVERIFY(driveFixture(breakIt));
+        const auto mend = qScopeGuard([&mendIt] { QVERIFY(driveFixture(mendIt)); });
+        ModalWatcher watcher;
+        QTest::mouseClick(w.get("BitBtn3"), Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::Critical);
+        const QString shown = watcher.seen[0].text;
+        if (reason.isEmpty()) {
+            QCOMPARE(shown, translated + QLatin1Char('.'));
+            return;
+        }
+        // The translation's words around the printer's name and the scheduler's reason, in
+        // the translation's order.
+        QString pattern = QRegularExpression::escape(translated); // with "%1" as \%1
+        pattern.replace(QStringLiteral("\\%1"), QStringLiteral("PickoraPDF"))
+            .replace(QStringLiteral("\\%2"), QStringLiteral("(.+)"));
+        const QRegularExpressionMatch match =
+            QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(shown);
+        QVERIFY2(match.hasMatch(), qPrintable(shown + QStringLiteral(" / ") + translated));
+        QVERIFY2(QRegularExpression(reason).match(match.captured(1)).hasMatch(),
+                 qPrintable(match.captured(1)));
     }
 };
 
