@@ -7,6 +7,7 @@
 
 #include "shell/Application.h"
 #include "shell/PickoraDialog.h"
+#include "shell/Translations.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/ResultMemo.h"
 #include "widgets/UpDown.h"
@@ -15,12 +16,14 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -29,6 +32,7 @@
 #include <QToolButton>
 
 #include <memory>
+#include <utility>
 
 using namespace pickora;
 
@@ -215,6 +219,36 @@ private slots:
                 Window::press(Qt::Key_Insert, Qt::ShiftModifier);
         }
         QCOMPARE(edit->text(), text);
+    }
+
+    // A screen reader names the spin arrows in the program's language.
+    void spinArrowsSpokenInTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void spinArrowsSpokenInTheLanguage() {
+        QFETCH(QString, language);
+        const bool english = language == QLatin1String("en");
+        if (!english && !QFile::exists(QStringLiteral(":/i18n/pickora_%1.qm").arg(language)))
+            QSKIP("built without the translations");
+        const auto backToEnglish = qScopeGuard([] { useLanguage(QLocale(QLocale::English)); });
+        QCOMPARE(useLanguage(QLocale(language)), english ? QString() : language);
+        const QString up = QCoreApplication::translate("pickora::UpDown", "Up");
+        const QString down = QCoreApplication::translate("pickora::UpDown", "Down");
+        QCOMPARE(up == QLatin1String("Up"), english);
+        QCOMPARE(down == QLatin1String("Down"), english);
+
+        Window w;
+        for (const char* spin : {"UpDown1", "UpDown2"}) {
+            for (const auto& [arrow, name] : {std::pair{"up", up}, std::pair{"down", down}}) {
+                auto* button = w.get<UpDown>(spin)->findChild<QToolButton*>(QLatin1String(arrow));
+                QVERIFY(button);
+                QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+                QVERIFY(spoken);
+                QCOMPARE(spoken->text(QAccessible::Name), name);
+            }
+        }
     }
 };
 
