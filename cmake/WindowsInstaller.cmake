@@ -1,0 +1,59 @@
+# SPDX-FileCopyrightText: 2026 The Pickora authors
+# SPDX-License-Identifier: MIT
+# The installer's NSIS script: CPack's own template, with cmake/WindowsInstaller.nsh in place of
+# its list of every language NSIS has, written into the build where CPACK_MODULE_PATH finds it.
+# A CMake whose template lacks a part changed here stops the configure, rather than make an
+# installer that says its questions in English or forgets its language.
+function(pickora_nsis_replace old new)
+    string(FIND "${nsis}" "${old}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${template} has no \"${old}\": cmake/WindowsInstaller.cmake needs a look")
+    endif()
+    string(REPLACE "${old}" "${new}" replaced "${nsis}")
+    set(nsis "${replaced}" PARENT_SCOPE)
+endfunction()
+
+block(PROPAGATE CPACK_MODULE_PATH)
+set(template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${template} nsis)
+
+# The languages, from the first MUI_LANGUAGE line to the end of the last.
+string(FIND "${nsis}" [[  !insertmacro MUI_LANGUAGE "English"]] first)
+string(FIND "${nsis}" [[!insertmacro MUI_LANGUAGE]] last REVERSE)
+if(first EQUAL -1 OR last LESS first)
+    message(FATAL_ERROR "${template} has no list of languages: cmake/WindowsInstaller.cmake needs a look")
+endif()
+string(SUBSTRING "${nsis}" ${last} -1 rest)
+string(FIND "${rest}" "\n" end)
+math(EXPR length "${last} + ${end} - ${first}")
+string(SUBSTRING "${nsis}" ${first} ${length} languages)
+pickora_nsis_replace("${languages}" "\
+  !define PICKORA_UNINSTALL_KEY \"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@\"
+  !define PICKORA_UNINSTALLER \"@CPACK_NSIS_UNINSTALL_NAME@.exe\"
+  !include /CHARSET=UTF8 \"${CMAKE_CURRENT_LIST_DIR}/WindowsInstaller.nsh\"")
+
+pickora_nsis_replace("Function .onInit\n" "Function .onInit\n  !insertmacro PickoraChooseLanguage\n")
+pickora_nsis_replace("Function un.onInit\n" "Function un.onInit\n  !insertmacro PickoraUninstallerLanguage\n")
+pickora_nsis_replace(
+    [["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]]
+    [["$(PickoraAlreadyInstalled)"]])
+pickora_nsis_replace([["Uninstall failed."]] [["$(PickoraUninstallFailed)"]])
+pickora_nsis_replace([[\Uninstall.lnk"]] [[\$(PickoraUninstallShortcut).lnk"]])
+pickora_nsis_replace([[
+  Push "NoRepair"
+  Push "1"
+  Call ConditionalAddToRegistry
+]] [[
+  !insertmacro PickoraAddRemoveEntry
+]])
+pickora_nsis_replace([[
+  Push "NoModify"
+  Push "1"
+  Call ConditionalAddToRegistry
+]] [[
+  WriteRegDWORD SHCTX "${PICKORA_UNINSTALL_KEY}" "NoModify" 1
+]])
+
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${nsis}")
+set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
+endblock()
