@@ -100,6 +100,12 @@ EXPLICIT = [
     ("--windows", "xz", "tar -J in scripts/windows-qt.sh"),
     ("--windows", "/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
      "the English OCR of scripts/windows-check.sh"),
+    ("--windows", "/usr/share/i18n/locales/de_DE",
+     "the German locale scripts/windows-check.sh makes (localedef) for a German wine"),
+    ("--windows", "/usr/share/i18n/locales/sv_SE",
+     "the Swedish locale scripts/windows-check.sh makes for a wine in no language of ours"),
+    ("--windows", "/usr/share/nsis/Contrib/Language files/German.nlf",
+     "NSIS's German texts, which scripts/windows-check.sh reads the installer's title from"),
 ]
 
 # Command words that are not plain names, and what they run: "own" for our scripts and builds

@@ -6,7 +6,9 @@
 # a silent install into a fresh wine prefix, the installed program started from its Start-menu
 # shortcut's target and driven with xdotool (place and size, focus and keys, a draw, About,
 # Clear, the message boxes, a print read back from the PDF), then a silent uninstall that must
-# leave nothing behind. Screenshots go to BUILD/windows-*.png.
+# leave nothing behind. On the way: the installer in a German and a Swedish Windows (German, and
+# the language choice where it speaks none of the program's languages), the Add/Remove Programs
+# entry, and the installed program in German. Screenshots go to BUILD/windows-*.png.
 #   scripts/windows-check.sh BUILD     BUILD holds pickora-<version>-win64.exe (cpack)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -35,6 +37,13 @@ export CUPS_SERVER=$work/cups/cups.sock
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
+# Wine takes a Windows display language from the Unix locale, which must be there to be taken:
+# made for this run, with glibc's own locale sources.
+export LOCPATH=$work/locale
+mkdir -p "$LOCPATH"
+for locale in de_DE sv_SE; do
+    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+done
 
 # ImageMagick reads each window as it is: xwd -root reads wine's message boxes as black.
 shot() { import -window root "$build/windows-$1.png"; }
@@ -76,11 +85,52 @@ error_box() { # PRESS EXPECTED-START: Alt+P on the main window gives the error b
     sleep 1
     says_start "$said" "$1"
 }
+translation() { # CONTEXT SOURCE: the German translation of a text, read from pickora_de.ts
+    python3 - "$root/translations/pickora_de.ts" "$1" "$2" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+path, context, source = sys.argv[1:]
+for each in tree.parse(path).getroot().iter("context"):
+    if each.findtext("name") == context:
+        for message in each.iter("message"):
+            if message.findtext("source") == source:
+                print(message.findtext("translation"))
+EOF
+}
 list_text() { # the list's text, through the clipboard: the focus goes Go!, Close, the list
     xdotool key --clearmodifiers Tab Tab ctrl+a ctrl+c
     sleep 0.5
     xclip -o -selection clipboard 2>/dev/null | tr -d '\r'
 }
+
+# --- the installer in the display language: German in a German Windows, NSIS's own texts
+nsis_languages=/usr/share/nsis/Contrib
+setup_caption=$(sed -n '/^# ^SetupCaption/{n;s/\$(^Name)/Pickora/;p;q}' \
+    "$nsis_languages/Language files/German.nlf" | tr -d '\r')
+env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$installer" >/dev/null 2>&1 &
+setup=$(wait_window "$setup_caption")
+check "in a German Windows the installer opens in German: '$setup_caption'" test -n "$setup"
+sleep 1
+shot installer-de
+# Cancel, and yes to the question whether to.
+xdotool windowactivate --sync "$setup" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Escape
+sleep 1
+xdotool key --clearmodifiers Return
+for _ in $(seq 100); do gone "$setup_caption" && break; sleep 0.1; done
+check "and cancelling ends it" gone "$setup_caption"
+# A language the installer does not speak: it asks which of its own to speak.
+choice=$(sed -n 's/.*MUI_DEFAULT MUI_LANGDLL_WINDOWTITLE "\(.*\)".*/\1/p' \
+    "$nsis_languages/Modern UI 2/Localization.nsh")
+env LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8 wine "$installer" >/dev/null 2>&1 &
+asked=$(wait_window "$choice")
+shot installer-choice
+check "in a Swedish Windows it asks for a language ('$choice')" test -n "$asked"
+xdotool windowactivate --sync "$asked" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Escape
+for _ in $(seq 100); do gone "$choice" && break; sleep 0.1; done
+check "cancelling the choice ends it" gone "$choice"
+wineserver --wait
 
 # --- install
 program_files="$WINEPREFIX/drive_c/Program Files/Pickora"
@@ -96,6 +146,42 @@ check "Start-menu entry for all users" test -f "$menu/Pickora.lnk"
 target=$(strings -a "$menu/Pickora.lnk" 2>/dev/null | grep -i -m1 '^C:.*\\pickora\.exe$' || true)
 check "the entry starts C:\\Program Files\\Pickora\\pickora.exe" \
     test "$target" = 'C:\Program Files\Pickora\pickora.exe'
+
+# The Add/Remove Programs entry, against what the build gave CPack and the project's version.
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pickora'
+registry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+entry() { # NAME: the entry's value as "TYPE VALUE"
+    sed -n "s/^    $1    \(REG_[A-Z_]*\)    /\1 /p" <<<"$registry"
+}
+cpack_setting() { sed -n "s/^set($1 \"\(.*\)\")\$/\1/p" "$build/CPackConfig.cmake"; }
+is_entry() { # NAME "TYPE VALUE"
+    [[ "$(entry "$1")" == "$2" ]] || { echo "     $1 is '$(entry "$1")', not '$2'" >&2; return 1; }
+}
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+installed='C:\Program Files\Pickora'
+check "Add/Remove Programs has the entry $uninstall_key" test -n "$registry"
+check "DisplayName: $(cpack_setting CPACK_NSIS_DISPLAY_NAME)" \
+    is_entry DisplayName "REG_SZ $(cpack_setting CPACK_NSIS_DISPLAY_NAME)"
+check "DisplayVersion: the project's version, $version" is_entry DisplayVersion "REG_SZ $version"
+check "Publisher: $(cpack_setting CPACK_PACKAGE_VENDOR)" \
+    is_entry Publisher "REG_SZ $(cpack_setting CPACK_PACKAGE_VENDOR)"
+check "DisplayIcon: the installed program" is_entry DisplayIcon "REG_SZ $installed\pickora.exe"
+check "UninstallString: the uninstaller, quoted" \
+    is_entry UninstallString "REG_SZ \"$installed\Uninstall.exe\""
+check "QuietUninstallString: the same, silent" \
+    is_entry QuietUninstallString "REG_SZ \"$installed\Uninstall.exe\" /S"
+check "InstallLocation: the program's folder" is_entry InstallLocation "REG_SZ $installed"
+check "NoModify: 1, a number" is_entry NoModify "REG_DWORD 0x1"
+check "NoRepair: 1, a number" is_entry NoRepair "REG_DWORD 0x1"
+size_ok() { # the size in KiB, a number within 2 % of what the folder holds
+    local given real
+    given=$(entry EstimatedSize)
+    [[ "$given" =~ ^REG_DWORD\ 0x[0-9a-f]+$ ]] || { echo "     EstimatedSize is '$given'" >&2; return 1; }
+    given=$((${given#REG_DWORD })) real=$(du -sk --apparent-size "$program_files" | cut -f1)
+    echo "     EstimatedSize: $given KiB; the folder: $real KiB"
+    ((given * 100 >= real * 98 && given * 100 <= real * 102))
+}
+check "EstimatedSize: what the program's folder holds" size_ok
 
 # --- the installed program
 wine "$target" >"$work/program.log" 2>&1 &
@@ -254,6 +340,43 @@ sleep 1
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
+
+# --- the installed program in a German Windows
+env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$target" >>"$work/program.log" 2>&1 &
+main=$(wait_window Pickora)
+check "in a German Windows the main window comes up" test -n "$main"
+sleep 1
+shot main-de
+error_title=$(translation pickora::TPickoraDialog Error)
+maximum=$(translation pickora::TPickoraDialog "Maximum Number is 48.")
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool mousemove --window "$main" 69 196 click 1 # Go!, as above
+xdotool key --clearmodifiers Tab Tab Tab Tab Tab
+xdotool type --delay 50 49
+xdotool key --clearmodifiers Return
+box=$(wait_window "$error_title")
+check "Numbers Required 49 and Enter: the box titled '$error_title'" test -n "$box"
+sleep 1
+shot too-many-de
+check "that says '$maximum'" says "$(box_text)" "$maximum"
+xdotool key --clearmodifiers Return
+sleep 1
+# About by its German access key.
+about_title=$(translation AboutBox About)
+about_key=$(translation PickoraDialog "&About" | sed -n 's/.*&\(.\).*/\1/p' | tr '[:upper:]' '[:lower:]')
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers "alt+$about_key"
+about=$(wait_window "$about_title")
+check "Alt+$about_key opens the About box, titled '$about_title'" \
+    test "$(xdotool getwindowname "$about" 2>/dev/null)" = "$about_title"
+sleep 1
+shot about-de
+xdotool key --clearmodifiers Return
+sleep 1
+xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Escape
+for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
+check "Esc closes the German window" gone Pickora
 
 # --- uninstall
 wine "$program_files/Uninstall.exe" /S
