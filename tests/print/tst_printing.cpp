@@ -17,6 +17,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QTranslator>
 
 #include <cups/cups.h>
 
@@ -435,6 +436,41 @@ private slots:
         }
         QVERIFY(waitForOutput());
         QCOMPARE(textsOf(readPdf()), QStringList{QStringLiteral("encrypted")});
+    }
+
+    // A translation may put a message's parts in another order: the printer's name and the
+    // scheduler's own words go where it puts them, as they are.
+    void translationPutsThePartsInItsOrder() {
+        class Reordering final : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* source, const char*,
+                              int) const override {
+                if (qstrcmp(context, "pickora::Printing") == 0 &&
+                    qstrcmp(source, "The printer %1 did not take the job: %2") == 0)
+                    return QStringLiteral("%2 (%1)");
+                return {};
+            }
+        } reordering;
+        QVERIFY(QCoreApplication::installTranslator(&reordering));
+        const auto untranslated =
+            qScopeGuard([&reordering] { QCoreApplication::removeTranslator(&reordering); });
+        QVERIFY(driveFixture(QStringLiteral("reject")));
+        const auto accepting = qScopeGuard([] { driveFixture(QStringLiteral("accept")); });
+        Printing printing;
+        FixedPrintOut printOut(PrintContent{{}, {QStringLiteral("1, 2, 3"), {}, {}, 0}});
+        try {
+            printing.print(QFont(QStringLiteral("MS Sans Serif"), 8), Qt::black, printOut);
+            QFAIL("a job the queue refused was reported as sent");
+        } catch (const Failure& failure) {
+            const QString message = QString::fromStdString(failure.message());
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral(R"(^Destination "PickoraPDF" is not accepting jobs\. )"
+                                        R"(\(PickoraPDF\)$)"))
+                         .match(message)
+                         .hasMatch(),
+                     qPrintable(message));
+        }
     }
 };
 
