@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 #include <QWindow>
 
 using namespace pickora;
@@ -100,7 +101,21 @@ private slots:
         protocol.setProcessChannelMode(QProcess::MergedChannels);
         protocol.start(QStringLiteral("weston-debug"), {QStringLiteral("proto")});
         QVERIFY(protocol.waitForStarted());
-        QTest::qWait(300); // subscribed before the program connects
+        // Subscribed once the log shows this test's own requests: a window shown and hidden,
+        // whose app id is told from the program's.
+        const QString probeId = QStringLiteral("tst_wayland.probe");
+        QGuiApplication::setDesktopFileName(probeId);
+        QByteArray log;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QWidget probe;
+                probe.show();
+                QCoreApplication::processEvents();
+                log += protocol.readAll();
+                return log.contains("[proto]");
+            }(),
+            15000);
+        log.clear();
         QProcess program;
         program.start(qEnvironmentVariable("PICKORA_PROGRAM"), QStringList());
         QVERIFY(program.waitForStarted());
@@ -111,12 +126,16 @@ private slots:
             protocol.waitForFinished();
         });
         static const QRegularExpression setAppId(QStringLiteral("set_app_id\\(\"([^\"]*)\"\\)"));
-        QByteArray log;
-        QRegularExpressionMatch found;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            (log += protocol.readAll(), found = setAppId.match(QString::fromUtf8(log))).hasMatch(),
-            15000);
-        QCOMPARE(found.captured(1) + QStringLiteral(".desktop"), entry.fileName());
+        const auto programsAppId = [&] {
+            log += protocol.readAll();
+            for (const auto& found : setAppId.globalMatch(QString::fromUtf8(log)))
+                if (found.captured(1) != probeId)
+                    return found.captured(1);
+            return QString();
+        };
+        QString appId;
+        QTRY_VERIFY_WITH_TIMEOUT(!(appId = programsAppId()).isEmpty(), 15000);
+        QCOMPARE(appId + QStringLiteral(".desktop"), entry.fileName());
     }
 };
 
