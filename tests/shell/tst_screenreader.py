@@ -36,7 +36,10 @@ def load_translation(path):
 
 def t(source):
     """What the program shows for an English text, as a screen reader names it: in the
-    language under test, without the access key's marker."""
+    language under test, without the access key's marker. A text the translation lacks fails:
+    the program would show it in English, which the test would then pass."""
+    if TRANSLATIONS and source not in TRANSLATIONS:
+        raise AssertionError(f"the translation has no finished text for {source!r}")
     return TRANSLATIONS.get(source, source).replace("&&", "\0").replace("&", "").replace("\0", "&")
 
 
@@ -242,7 +245,7 @@ if __name__ == "__main__":
         load_translation(sys.argv[2])
         del sys.argv[1:3]
         # Else a program left in English would pass, its names matching the untranslated ones.
-        assert t("Go!") != "Go!", "the translation has no text for Go!"
+        assert t("Go!") != "Go!", "the translation's Go! is the English one"
     display_file = os.path.join(os.environ.get("PICKORA_X11_DIR", ""), "display")
     if not os.path.exists(display_file):
         if os.environ.get("CI"):
