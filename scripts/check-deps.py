@@ -106,6 +106,8 @@ EXPLICIT = [
      "the Swedish locale scripts/windows-check.sh makes for a wine in no language of ours"),
     ("--windows", "/usr/share/nsis/Contrib/Language files/German.nlf",
      "NSIS's German texts, which scripts/windows-check.sh reads the installer's title from"),
+    ("--windows", "/usr/share/nsis/Contrib/Modern UI 2/Localization.nsh",
+     "Modern UI's language choice, whose title scripts/windows-check.sh reads"),
 ]
 
 # Command words that are not plain names, and what they run: "own" for our scripts and builds

@@ -21,6 +21,15 @@ check() { # check DESCRIPTION COMMAND...: runs the command, says whether it held
     shift
     if "$@"; then echo "ok   $what"; else echo "FAIL $what"; failures=$((failures + 1)); fi
 }
+# read_ok WHAT VALUE: a text the checks compare with, read from NSIS's or our own files; an empty
+# one would match any nameless window or title, so the run stops there.
+read_ok() { [[ -n "$2" ]] || { echo "FAIL cannot read $1"; exit 1; }; }
+# Ends whatever wine still runs after a check that may have left a window open (a check that
+# failed), so that waiting for wine never waits on it.
+end_wine() {
+    wineserver -k 2>/dev/null || true
+    wineserver --wait
+}
 cleanup() {
     wineserver -k 2>/dev/null || true
     bash "$root/scripts/cups-fixture.sh" stop "$work/cups" >/dev/null 2>&1 || true
@@ -38,11 +47,12 @@ export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 # Wine takes a Windows display language from the Unix locale, which must be there to be taken:
-# made for this run, with glibc's own locale sources.
-export LOCPATH=$work/locale
-mkdir -p "$LOCPATH"
+# made for this run, with glibc's own locale sources, and given only to the runs that take it
+# (LOCPATH hides the system's locales from everything else).
+locales=$work/locale
+mkdir -p "$locales"
 for locale in de_DE sv_SE; do
-    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+    localedef -i "$locale" -f UTF-8 "$locales/$locale.UTF-8"
 done
 
 # ImageMagick reads each window as it is: xwd -root reads wine's message boxes as black.
@@ -107,7 +117,8 @@ list_text() { # the list's text, through the clipboard: the focus goes Go!, Clos
 nsis_languages=/usr/share/nsis/Contrib
 setup_caption=$(sed -n '/^# ^SetupCaption/{n;s/\$(^Name)/Pickora/;p;q}' \
     "$nsis_languages/Language files/German.nlf" | tr -d '\r')
-env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$installer" >/dev/null 2>&1 &
+read_ok "German.nlf's setup caption" "$setup_caption"
+env LOCPATH="$locales" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$installer" >/dev/null 2>&1 &
 setup=$(wait_window "$setup_caption")
 check "in a German Windows the installer opens in German: '$setup_caption'" test -n "$setup"
 sleep 1
@@ -122,7 +133,8 @@ check "and cancelling ends it" gone "$setup_caption"
 # A language the installer does not speak: it asks which of its own to speak.
 choice=$(sed -n 's/.*MUI_DEFAULT MUI_LANGDLL_WINDOWTITLE "\(.*\)".*/\1/p' \
     "$nsis_languages/Modern UI 2/Localization.nsh")
-env LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8 wine "$installer" >/dev/null 2>&1 &
+read_ok "the language choice's title" "$choice"
+env LOCPATH="$locales" LANG=sv_SE.UTF-8 LC_ALL=sv_SE.UTF-8 wine "$installer" >/dev/null 2>&1 &
 asked=$(wait_window "$choice")
 shot installer-choice
 check "in a Swedish Windows it asks for a language ('$choice')" test -n "$asked"
@@ -130,7 +142,7 @@ xdotool windowactivate --sync "$asked" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone "$choice" && break; sleep 0.1; done
 check "cancelling the choice ends it" gone "$choice"
-wineserver --wait
+end_wine
 
 # --- install
 program_files="$WINEPREFIX/drive_c/Program Files/Pickora"
@@ -342,13 +354,15 @@ xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
 
 # --- the installed program in a German Windows
-env LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$target" >>"$work/program.log" 2>&1 &
+env LOCPATH="$locales" LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 wine "$target" >>"$work/program.log" 2>&1 &
 main=$(wait_window Pickora)
 check "in a German Windows the main window comes up" test -n "$main"
 sleep 1
 shot main-de
 error_title=$(translation pickora::TPickoraDialog Error)
 maximum=$(translation pickora::TPickoraDialog "Maximum Number is 48.")
+read_ok "the German 'Error'" "$error_title"
+read_ok "the German 'Maximum Number is 48.'" "$maximum"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool mousemove --window "$main" 69 196 click 1 # Go!, as above
 xdotool key --clearmodifiers Tab Tab Tab Tab Tab
@@ -364,6 +378,8 @@ sleep 1
 # About by its German access key.
 about_title=$(translation AboutBox About)
 about_key=$(translation PickoraDialog "&About" | sed -n 's/.*&\(.\).*/\1/p' | tr '[:upper:]' '[:lower:]')
+read_ok "the German 'About'" "$about_title"
+read_ok "the German About button's access key" "$about_key"
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers "alt+$about_key"
 about=$(wait_window "$about_title")
@@ -377,6 +393,7 @@ xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
 for _ in $(seq 100); do gone Pickora && break; sleep 0.1; done
 check "Esc closes the German window" gone Pickora
+end_wine
 
 # --- uninstall
 wine "$program_files/Uninstall.exe" /S
