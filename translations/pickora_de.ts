@@ -216,7 +216,7 @@
     <message>
         <source>Cannot write the print file in %1: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
-        <translation>Die Druckdatei in %1 kann nicht geschrieben werden: %2</translation>
+        <translation>Die Druckdatei kann nicht in %1 geschrieben werden: %2</translation>
     </message>
     <message>
         <source>Cannot make the print file: %1</source>

@@ -325,7 +325,7 @@
     <message>
         <source>The printer %1 did not take a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’a pas accepté une page : %2</translation>
+        <translation>L’imprimante %1 n’a pas accepté de page : %2</translation>
     </message>
     <message>
         <source>system error %1</source>

@@ -151,7 +151,7 @@
     <message>
         <source>The print system at %1 cannot be reached: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>Il sistema di stampa su %1 non è raggiungibile: %2</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 non è raggiungibile: %2</translation>
     </message>
     <message>
         <source>unknown host</source>
@@ -161,37 +161,37 @@
     <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
-        <translation>Il sistema di stampa su %1 ha chiuso la connessione senza rispondere</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 ha chiuso la connessione senza rispondere</translation>
     </message>
     <message>
         <source>The connection to the print system at %1 failed: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>La connessione al sistema di stampa su %1 non è riuscita: %2</translation>
+        <translation>La connessione al sistema di stampa all’indirizzo %1 non è riuscita: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not accept the user %2 as the one printing</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
-        <translation>Il sistema di stampa su %1 non ha autorizzato l’utente %2 a stampare</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 non ha autorizzato l’utente %2 a stampare</translation>
     </message>
     <message>
         <source>The print system at %1 refused the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Il sistema di stampa su %1 ha rifiutato la richiesta: %2</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 ha rifiutato la richiesta: %2</translation>
     </message>
     <message>
         <source>The print system at %1 kept refusing the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Il sistema di stampa su %1 ha rifiutato ripetutamente la richiesta: %2</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 ha rifiutato ripetutamente la richiesta: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not name the default printer: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Il sistema di stampa su %1 non ha indicato la stampante predefinita: %2</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 non ha indicato la stampante predefinita: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not give the settings of the printer %2: %3</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
-        <translation>Il sistema di stampa su %1 non ha fornito le impostazioni della stampante %2: %3</translation>
+        <translation>Il sistema di stampa all’indirizzo %1 non ha fornito le impostazioni della stampante %2: %3</translation>
     </message>
     <message>
         <source>the answer gives it no number</source>

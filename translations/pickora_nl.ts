@@ -248,7 +248,7 @@
     <message>
         <source>The printer %1 is no longer there: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>De printer %1 is er niet meer: %2</translation>
+        <translation>De printer %1 bestaat niet meer: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
