@@ -101,20 +101,18 @@ private slots:
         protocol.setProcessChannelMode(QProcess::MergedChannels);
         protocol.start(QStringLiteral("weston-debug"), {QStringLiteral("proto")});
         QVERIFY(protocol.waitForStarted());
-        // Subscribed once the log shows this test's own requests: a window shown and hidden,
-        // whose app id is told from the program's.
+        // Subscribed once the log shows this test's own requests: a window of its own, whose
+        // app id is told from the program's.
         const QString probeId = QStringLiteral("tst_wayland.probe");
         QGuiApplication::setDesktopFileName(probeId);
         QByteArray log;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                QWidget probe;
-                probe.show();
-                QCoreApplication::processEvents();
-                log += protocol.readAll();
-                return log.contains("[proto]");
-            }(),
-            15000);
+        {
+            QWidget probe;
+            probe.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&probe));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (probe.update(), (log += protocol.readAll()).contains("[proto]")), 15000);
+        }
         log.clear();
         QProcess program;
         program.start(qEnvironmentVariable("PICKORA_PROGRAM"), QStringList());
