@@ -109,9 +109,9 @@ void checkAccessKeys(QWidget& window) {
 
 // The desktop's languages come from the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 #ifdef Q_OS_WIN
-constexpr bool languagesFromTheEnvironment = false;
+constexpr bool LanguagesFromTheEnvironment = false;
 #else
-constexpr bool languagesFromTheEnvironment = true;
+constexpr bool LanguagesFromTheEnvironment = true;
 #endif
 
 } // namespace
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, languageList);
         QFETCH(QString, lang);
         QFETCH(QString, taken);
-        if (!languagesFromTheEnvironment)
+        if (!LanguagesFromTheEnvironment)
             QSKIP("Windows gives its display languages from its own settings, not from these "
                   "variables: scripts/windows-check.sh starts the installed program in German");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
