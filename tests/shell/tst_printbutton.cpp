@@ -389,8 +389,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(watcher.seen.size(), 2 * 105); // the About box and Print's confirmation
         for (const auto& seen : watcher.seen)
-            QVERIFY(seen.title == QLatin1String("About") ||
-                    seen.text == QLatin1String("Numbers sent to Printer"));
+            QVERIFY2(seen.title == QLatin1String("About") ||
+                         seen.text == QLatin1String("Numbers sent to Printer"),
+                     qPrintable(seen.title + QStringLiteral(": ") + seen.text));
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         QCOMPARE(w.dialog.findChildren<QObject*>().size(), objects);
         const long grown = residentKb() - before;
