@@ -63,7 +63,7 @@ WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor
     wanted.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     const std::wstring face = outlineFamily(font).toStdWString();
     face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
-    font_ = CreateFontIndirectW(&wanted);
+    font_ = job.spooler().createFont(&wanted);
     if (!font_)
         throw Failure(printerNotValid());
     previousFont_ = SelectObject(job.dc(), font_);
@@ -88,13 +88,14 @@ WinPageSurface::~WinPageSurface() {
 
 int WinPageSurface::textWidth(QStringView text) const {
     SIZE size{};
-    if (text.isEmpty() || !GetTextExtentPoint32W(job_.dc(), characters(text), count(text), &size))
+    if (text.isEmpty() ||
+        !job_.spooler().textExtent(job_.dc(), characters(text), count(text), &size))
         return 0;
     return size.cx;
 }
 
 void WinPageSurface::drawText(int x, int y, QStringView text) {
-    TextOutW(job_.dc(), x, y, characters(text), count(text));
+    job_.spooler().textOut(job_.dc(), x, y, characters(text), count(text));
 }
 
 void WinPageSurface::newPage() {

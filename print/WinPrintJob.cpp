@@ -47,27 +47,28 @@ std::string lastSystemError() {
     return said.toStdString();
 }
 
-WinPrintJob::WinPrintJob(const QString& printer)
-    : printer_(printer) {
+WinPrintJob::WinPrintJob(const QString& printer, WinSpooler& spooler)
+    : printer_(printer)
+    , spooler_(spooler) {
     const std::wstring name = printer.toStdWString();
     // No settings of ours: the printer's own defaults, as the user set them.
-    dc_ = CreateDCW(L"WINSPOOL", name.c_str(), nullptr, nullptr);
+    dc_ = spooler_.createDC(name);
     if (!dc_)
         throw Failure(printerNotValid());
     DOCINFOW document{};
     document.cbSize = sizeof document;
     document.lpszDocName = L"";
     SetLastError(ERROR_SUCCESS);
-    if (StartDocW(dc_, &document) <= 0) {
+    if (spooler_.startDoc(dc_, &document) <= 0) {
         const std::string why = lastSystemError();
         DeleteDC(dc_);
         throw Failure(jobNotTaken(printer, why));
     }
     documentOpen_ = true;
     SetLastError(ERROR_SUCCESS);
-    if (StartPage(dc_) <= 0) {
+    if (spooler_.startPage(dc_) <= 0) {
         const std::string why = lastSystemError();
-        AbortDoc(dc_);
+        spooler_.abortDoc(dc_);
         DeleteDC(dc_);
         throw Failure(withParts(pageNotStarted(), {printer.toStdString(), why}));
     }
@@ -77,7 +78,7 @@ WinPrintJob::WinPrintJob(const QString& printer)
 WinPrintJob::~WinPrintJob() {
     // Whatever stopped the job, the spooler drops all of it.
     if (documentOpen_)
-        AbortDoc(dc_);
+        spooler_.abortDoc(dc_);
     DeleteDC(dc_);
 }
 
@@ -90,10 +91,10 @@ void WinPrintJob::fail(QString (*message)()) const {
 void WinPrintJob::nextPage() {
     SetLastError(ERROR_SUCCESS);
     pageOpen_ = false;
-    if (EndPage(dc_) <= 0)
+    if (spooler_.endPage(dc_) <= 0)
         fail(pageNotTaken);
     SetLastError(ERROR_SUCCESS);
-    if (StartPage(dc_) <= 0)
+    if (spooler_.startPage(dc_) <= 0)
         fail(pageNotStarted);
     pageOpen_ = true;
 }
@@ -102,13 +103,13 @@ void WinPrintJob::finish() {
     SetLastError(ERROR_SUCCESS);
     if (pageOpen_) {
         pageOpen_ = false;
-        if (EndPage(dc_) <= 0)
+        if (spooler_.endPage(dc_) <= 0)
             fail(pageNotTaken);
     }
     SetLastError(ERROR_SUCCESS);
     // A document the spooler did not take is still abandoned on the way out, in case it holds
     // any of it.
-    if (EndDoc(dc_) <= 0) {
+    if (spooler_.endDoc(dc_) <= 0) {
         const std::string why = lastSystemError();
         throw Failure(
             jobNotTaken(printer_,

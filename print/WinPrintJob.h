@@ -3,17 +3,11 @@
 
 #pragma once
 
+#include "print/WinSpooler.h"
+
 #include <QString>
 
 #include <string>
-
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
 
 namespace pickora {
 
@@ -26,12 +20,13 @@ public:
     // Prepares the printer with its own default settings and starts a document with an empty
     // name and its first page. Throws Failure when the printer cannot be prepared or the
     // spooler refuses the document.
-    explicit WinPrintJob(const QString& printer);
+    WinPrintJob(const QString& printer, WinSpooler& spooler);
     ~WinPrintJob();
     WinPrintJob(const WinPrintJob&) = delete;
     WinPrintJob& operator=(const WinPrintJob&) = delete;
 
     HDC dc() const { return dc_; }
+    WinSpooler& spooler() const { return spooler_; }
     // Ends the page and starts the next.
     void nextPage();
     // Ends the last page and the document: the spooler takes the job. Throws when it does not.
@@ -43,6 +38,7 @@ private:
     [[noreturn]] void fail(QString (*message)()) const;
 
     QString printer_;
+    WinSpooler& spooler_;
     HDC dc_ = nullptr;
     bool documentOpen_ = false;
     bool pageOpen_ = false;

@@ -14,6 +14,7 @@
 #include "print/PrintOutWriter.h"
 #include "print/WinPageSurface.h"
 #include "print/WinPrintJob.h"
+#include "print/WinSpooler.h"
 
 #include <winspool.h>
 
@@ -25,13 +26,13 @@ namespace pickora {
 namespace {
 
 // The printers installed here, local and connected, by name.
-std::vector<QString> installedPrinters() {
+std::vector<QString> installedPrinters(WinSpooler& spooler) {
     DWORD needed = 0;
     DWORD returned = 0;
     const DWORD which = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
-    EnumPrintersW(which, nullptr, 4, nullptr, 0, &needed, &returned);
+    spooler.enumPrinters(which, 4, nullptr, 0, &needed, &returned);
     std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !EnumPrintersW(which, nullptr, 4, buffer.data(), needed, &needed, &returned))
+    if (needed == 0 || !spooler.enumPrinters(which, 4, buffer.data(), needed, &needed, &returned))
         return {};
     const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
     std::vector<QString> names;
@@ -41,43 +42,43 @@ std::vector<QString> installedPrinters() {
 }
 
 // The printer the system names as its default, when it is an installed one.
-std::optional<QString> systemDefault() {
+std::optional<QString> systemDefault(WinSpooler& spooler) {
     DWORD size = 0;
-    GetDefaultPrinterW(nullptr, &size);
+    spooler.getDefaultPrinter(nullptr, &size);
     if (size == 0)
         return std::nullopt;
     std::wstring name(size, L'\0');
-    if (!GetDefaultPrinterW(name.data(), &size))
+    if (!spooler.getDefaultPrinter(name.data(), &size))
         return std::nullopt;
     name.resize(wcsnlen(name.c_str(), name.size()));
     const QString printer = QString::fromStdWString(name);
-    for (const QString& installed : installedPrinters())
+    for (const QString& installed : installedPrinters(spooler))
         if (installed.compare(printer, Qt::CaseInsensitive) == 0)
             return printer;
     return std::nullopt;
 }
 
 // Why the printer cannot be opened any more, if it cannot.
-std::optional<std::string> whyGone(const QString& printer) {
-    std::wstring name = printer.toStdWString();
+std::optional<std::string> whyGone(const QString& printer, WinSpooler& spooler) {
     HANDLE handle = nullptr;
     SetLastError(ERROR_SUCCESS);
-    if (!OpenPrinterW(name.data(), &handle, nullptr))
+    if (!spooler.openPrinter(printer.toStdWString(), &handle))
         return lastSystemError();
-    ClosePrinter(handle);
+    spooler.closePrinter(handle);
     return std::nullopt;
 }
 
 } // namespace
 
 void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource& source) {
-    const QString name = findPrinter(systemDefault);
+    WinSpooler& spooler = WinSpooler::current();
+    const QString name = findPrinter([&spooler] { return systemDefault(spooler); });
     // The run's printer is used again only while it is there: never another in its place.
-    if (const auto why = whyGone(name)) {
+    if (const auto why = whyGone(name, spooler)) {
         printer_.reset(); // the next job looks for the default printer again
         throw Failure(printerGone(name, *why));
     }
-    WinPrintJob job(name);
+    WinPrintJob job(name, spooler);
     WinPageSurface surface(job, font, colour, [&source] { return source.keepAnswering(); });
     writePrintOut(surface, source);
     lastJob_ = {surface.resolution(), surface.pageWidth(),    surface.pageHeight(),

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#include "print/WinSpooler.h"
+
+#include <winspool.h>
+
+namespace pickora {
+
+namespace {
+
+WinSpooler* standIn = nullptr;
+
+} // namespace
+
+WinSpooler& WinSpooler::current() {
+    static WinSpooler system;
+    return standIn ? *standIn : system;
+}
+
+WinSpooler::StandIn::StandIn(WinSpooler& spooler)
+    : previous_(standIn) {
+    standIn = &spooler;
+}
+
+WinSpooler::StandIn::~StandIn() {
+    standIn = previous_;
+}
+
+BOOL WinSpooler::openPrinter(const std::wstring& name, HANDLE* handle) {
+    std::wstring writable = name; // OpenPrinterW takes the name as a non-const pointer
+    return OpenPrinterW(writable.data(), handle, nullptr);
+}
+
+BOOL WinSpooler::closePrinter(HANDLE handle) {
+    return ClosePrinter(handle);
+}
+
+BOOL WinSpooler::enumPrinters(DWORD flags, DWORD level, BYTE* buffer, DWORD size, DWORD* needed,
+                              DWORD* returned) {
+    return EnumPrintersW(flags, nullptr, level, buffer, size, needed, returned);
+}
+
+BOOL WinSpooler::getDefaultPrinter(wchar_t* buffer, DWORD* size) {
+    return GetDefaultPrinterW(buffer, size);
+}
+
+HDC WinSpooler::createDC(const std::wstring& printer) {
+    return CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr);
+}
+
+int WinSpooler::startDoc(HDC dc, const DOCINFOW* document) {
+    return StartDocW(dc, document);
+}
+
+int WinSpooler::startPage(HDC dc) {
+    return StartPage(dc);
+}
+
+int WinSpooler::endPage(HDC dc) {
+    return EndPage(dc);
+}
+
+int WinSpooler::endDoc(HDC dc) {
+    return EndDoc(dc);
+}
+
+int WinSpooler::abortDoc(HDC dc) {
+    return AbortDoc(dc);
+}
+
+HFONT WinSpooler::createFont(const LOGFONTW* font) {
+    return CreateFontIndirectW(font);
+}
+
+BOOL WinSpooler::textOut(HDC dc, int x, int y, const wchar_t* text, int count) {
+    return TextOutW(dc, x, y, text, count);
+}
+
+BOOL WinSpooler::textExtent(HDC dc, const wchar_t* text, int count, SIZE* size) {
+    return GetTextExtentPoint32W(dc, text, count, size);
+}
+
+} // namespace pickora

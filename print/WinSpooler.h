@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+namespace pickora {
+
+// The calls to the print spooler and to GDI that decide what becomes of a print-out, each as
+// the system has it (same results, same last error). A test derives its own to make any of
+// them fail, which wine cannot: a printer deleted, a spooler stopped, a page the spooler
+// refuses, a line GDI cannot draw.
+class WinSpooler {
+public:
+    WinSpooler() = default;
+    virtual ~WinSpooler() = default;
+    WinSpooler(const WinSpooler&) = delete;
+    WinSpooler& operator=(const WinSpooler&) = delete;
+
+    // The spooler printing uses: the system's own, or the one a StandIn puts in its place.
+    static WinSpooler& current();
+
+    // Puts another spooler in the system's place while it lives (tests).
+    class StandIn {
+    public:
+        explicit StandIn(WinSpooler& spooler);
+        ~StandIn();
+        StandIn(const StandIn&) = delete;
+        StandIn& operator=(const StandIn&) = delete;
+
+    private:
+        WinSpooler* previous_;
+    };
+
+    virtual BOOL openPrinter(const std::wstring& name, HANDLE* handle);
+    virtual BOOL closePrinter(HANDLE handle);
+    virtual BOOL enumPrinters(DWORD flags, DWORD level, BYTE* buffer, DWORD size, DWORD* needed,
+                              DWORD* returned);
+    virtual BOOL getDefaultPrinter(wchar_t* buffer, DWORD* size);
+
+    virtual HDC createDC(const std::wstring& printer);
+    virtual int startDoc(HDC dc, const DOCINFOW* document);
+    virtual int startPage(HDC dc);
+    virtual int endPage(HDC dc);
+    virtual int endDoc(HDC dc);
+    virtual int abortDoc(HDC dc);
+
+    virtual HFONT createFont(const LOGFONTW* font);
+    virtual BOOL textOut(HDC dc, int x, int y, const wchar_t* text, int count);
+    virtual BOOL textExtent(HDC dc, const wchar_t* text, int count, SIZE* size);
+};
+
+} // namespace pickora
