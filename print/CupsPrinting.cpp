@@ -75,7 +75,11 @@ void checkWritten(QFileDevice& file, const QString& folder) {
 } // namespace
 
 void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource& source) {
-    PrintSystem system(5.0, [&source] { return source.keepAnswering(); });
+    PrintSystem system(
+        5.0, [&source] { return source.keepAnswering(); },
+        [&source](const QString& server, const QString& user) {
+            return source.password(server, user);
+        });
     const QString name = findPrinter([&system] { return system.defaultPrinter(); });
     PrinterSettings settings;
     try {

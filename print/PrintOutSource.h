@@ -5,6 +5,11 @@
 
 #include "print/PrintContent.h"
 
+#include <QString>
+
+#include <optional>
+#include <string>
+
 namespace pickora {
 
 // What a print job asks of the program that prints while the job runs.
@@ -18,6 +23,13 @@ public:
     // program may let its windows take pending input. False abandons the job (the program
     // is ending).
     virtual bool keepAnswering() = 0;
+    // The password of the user for a print server that asks for one, asked once a request;
+    // nothing when the user would not give it. What is returned is wiped once used.
+    virtual std::optional<std::string> password(const QString& server, const QString& user) {
+        Q_UNUSED(server);
+        Q_UNUSED(user);
+        return std::nullopt;
+    }
 };
 
 } // namespace pickora

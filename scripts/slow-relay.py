@@ -4,13 +4,19 @@
 """A scheduler that answers slowly but surely: relays a Unix socket to another and holds each
 answer the upstream side gives for a while before passing it on.
 
-    scripts/slow-relay.py LISTEN UPSTREAM SECONDS [--connections N] [--close | --drop]
+    scripts/slow-relay.py LISTEN UPSTREAM SECONDS [--connections N]
+                          [--close | --drop | --lose-job-answer]
 
 LISTEN is a socket path, or "tcp" for a port of 127.0.0.1 (printed after "ready").
 --connections N  takes only the first N connections; any later one is never taken, and, on
                  tcp, its connect waits: a scheduler that stopped taking connections.
 --close          marks each answer "Connection: close": the client must connect again.
 --drop           closes the connection once an answer has passed, without a word.
+--lose-job-answer
+                 the first request that carries a document to a queue (a POST to /printers/
+                 or /classes/) reaches the scheduler whole, but its answer is thrown away and
+                 the connection closed: a connection that broke just after the scheduler took
+                 the job. Every later request passes as it is.
 
 An answer is what upstream sends first after the client has sent something; the rest of it
 follows as it comes. Stops by itself after ten minutes. Prints "ready" once it listens.
@@ -29,6 +35,7 @@ parser.add_argument("--connections", type=int, default=-1)
 ending = parser.add_mutually_exclusive_group()
 ending.add_argument("--close", action="store_true")
 ending.add_argument("--drop", action="store_true")
+ending.add_argument("--lose-job-answer", action="store_true")
 options = parser.parse_args()
 
 
@@ -39,6 +46,15 @@ class Exchange:
     def __init__(self):
         self.asked = threading.Event()
         self.dropped = threading.Event()
+        self.job_asked = False
+
+
+# Whether the one job answer to be lost has been lost.
+job_answer_lost = threading.Event()
+
+
+def carries_job(data):
+    return data.startswith((b"POST /printers/", b"POST /classes/"))
 
 
 def shut(*ends):
@@ -82,10 +98,16 @@ def pump(source, sink, exchange, answering):
             if not data or exchange.dropped.is_set():
                 break
             if not answering:
+                if not exchange.asked.is_set():
+                    exchange.job_asked = carries_job(data)
                 exchange.asked.set()
             elif exchange.asked.is_set():
                 exchange.asked.clear()
                 time.sleep(options.hold)
+                if options.lose_job_answer and exchange.job_asked and not job_answer_lost.is_set():
+                    job_answer_lost.set()
+                    exchange.dropped.set()
+                    break
                 if options.close:
                     data = data.replace(b"Connection: Keep-Alive", b"Connection: close", 1)
                 elif options.drop:

@@ -217,24 +217,25 @@ private slots:
 
     // The user's own default printer is found where libcups finds it, LPDEST, then PRINTER
     // (but "lp"), then the user's lpoptions, before the system's default; one that is not
-    // there means no default printer. The look-up keeps the program answering however slowly
-    // the scheduler answers.
+    // there is named, with where the user set it (never taken for no default printer at all).
+    // The look-up keeps the program answering however slowly the scheduler answers.
     void usersOwnDefaultPrinterIsHonoured_data() {
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("value");
-        QTest::addColumn<QString>("message"); // empty: the job goes through
-        const QString noDefault = QStringLiteral("There is no default printer currently selected");
+        QTest::addColumn<QString>("message"); // empty: the job goes through; %1 the home folder
         QTest::newRow("LPDEST names no printer")
-            << QByteArray("LPDEST") << QByteArray("Gone") << noDefault;
+            << QByteArray("LPDEST") << QByteArray("Gone")
+            << QStringLiteral("The default printer Gone set in LPDEST is not there");
         QTest::newRow("LPDEST names the printer and an instance")
             << QByteArray("LPDEST") << QByteArray("PickoraPDF/draft") << QString();
         QTest::newRow("PRINTER names no printer")
-            << QByteArray("PRINTER") << QByteArray("Gone") << noDefault;
+            << QByteArray("PRINTER") << QByteArray("Gone")
+            << QStringLiteral("The default printer Gone set in PRINTER is not there");
         QTest::newRow("PRINTER is lp: the system's default")
             << QByteArray("PRINTER") << QByteArray("lp") << QString();
         QTest::newRow("lpoptions names no printer")
             << QByteArray("lpoptions") << QByteArray("Default Gone/draft sides=one-sided")
-            << noDefault;
+            << QStringLiteral("The default printer Gone set in %1/.cups/lpoptions is not there");
     }
     void usersOwnDefaultPrinterIsHonoured() {
         QFETCH(QByteArray, variable);
@@ -265,7 +266,7 @@ private slots:
         Printing printing;
         const QString ended = printed(printing, printOut);
         printOut.ended();
-        QCOMPARE(ended, message);
+        QCOMPARE(ended, message.contains(QLatin1String("%1")) ? message.arg(home.path()) : message);
         QVERIFY2(printOut.longestDeaf < DeafLimitMs,
                  qPrintable(QString::number(printOut.longestDeaf)));
         if (message.isEmpty()) {
@@ -387,6 +388,25 @@ private slots:
                      qPrintable(QString::number(printOut.longestDeaf)));
             QVERIFY(took.elapsed() < 8000);
         }
+    }
+
+    // The connection breaks after the print file went out whole, before the scheduler's answer
+    // (a scheduler restarting, a reset on the way to a print server): the scheduler may hold
+    // the job, so it is never sent again, and the box says so and names the printer.
+    void jobWhoseAnswerIsLostIsNeverSentTwice() {
+        const SlowScheduler relay(0, false, {QStringLiteral("--lose-job-answer")});
+        QVERIFY(relay.ready());
+        const int jobsBefore = jobsKnown();
+        FixedPrintOut printOut(shortList(QStringLiteral("Printed: once")));
+        Printing printing;
+        const QString message = printed(printing, printOut);
+        QVERIFY(waitForOutput());
+        QCOMPARE(jobsKnown() - jobsBefore, 1);
+        QCOMPARE(message, QStringLiteral("The connection to the print system at %1 broke before it "
+                                         "confirmed the job: the printer PickoraPDF may have "
+                                         "taken it")
+                              .arg(QString::fromUtf8(relay.server())));
+        QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("PickoraPDF")));
     }
 
     // An office's scheduler that takes a job only from a user who proves who they are gets the
