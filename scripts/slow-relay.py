@@ -5,7 +5,7 @@
 answer the upstream side gives for a while before passing it on.
 
     scripts/slow-relay.py LISTEN UPSTREAM SECONDS [--connections N]
-                          [--close | --drop | --lose-job-answer]
+                          [--close | --drop | --lose-job-answer] [--basic USER:PASSWORD]
 
 LISTEN is a socket path, or "tcp" for a port of 127.0.0.1 (printed after "ready").
 --connections N  takes only the first N connections; any later one is never taken, and, on
@@ -17,11 +17,16 @@ LISTEN is a socket path, or "tcp" for a port of 127.0.0.1 (printed after "ready"
                  or /classes/) reaches the scheduler whole, but its answer is thrown away and
                  the connection closed: a connection that broke just after the scheduler took
                  the job. Every later request passes as it is.
+--basic USER:PASSWORD
+                 a print server that asks for a password: a request without these credentials
+                 (HTTP Basic) is read and answered "401 Unauthorized", and the connection
+                 closed; one with them passes, its credentials taken out.
 
 An answer is what upstream sends first after the client has sent something; the rest of it
 follows as it comes. Stops by itself after ten minutes. Prints "ready" once it listens.
 """
 import argparse
+import base64
 import os
 import socket
 import threading
@@ -36,7 +41,11 @@ ending = parser.add_mutually_exclusive_group()
 ending.add_argument("--close", action="store_true")
 ending.add_argument("--drop", action="store_true")
 ending.add_argument("--lose-job-answer", action="store_true")
+parser.add_argument("--basic")
 options = parser.parse_args()
+credentials = (
+    b"Basic " + base64.b64encode(options.basic.encode()) if options.basic else None
+)
 
 
 class Exchange:
@@ -119,6 +128,67 @@ def pump(source, sink, exchange, answering):
     shut(source, sink)
 
 
+def receive_head(source, buffer):
+    """The head of the next request and what came after it; None at the end."""
+    while b"\r\n\r\n" not in buffer:
+        data = source.recv(65536)
+        if not data:
+            return None, b""
+        buffer += data
+    head, _, rest = buffer.partition(b"\r\n\r\n")
+    return head, rest
+
+
+def pump_with_credentials(source, sink, exchange):
+    """Passes each request that carries the credentials, without them; answers any other
+    with 401 once it has been read whole, and closes the connection."""
+    buffer = b""
+    try:
+        while True:
+            head, buffer = receive_head(source, buffer)
+            if head is None:
+                break
+            lines = head.split(b"\r\n")
+            passed = [lines[0]]
+            given = None
+            length = 0
+            for line in lines[1:]:
+                name = line.partition(b":")[0].strip().lower()
+                value = line.partition(b":")[2].strip()
+                if name == b"authorization":
+                    given = value
+                    continue
+                if name == b"content-length":
+                    length = int(value)
+                passed.append(line)
+            if given != credentials:
+                while len(buffer) < length:
+                    data = source.recv(65536)
+                    if not data:
+                        break
+                    buffer += data
+                source.sendall(
+                    b"HTTP/1.1 401 Unauthorized\r\n"
+                    b'WWW-Authenticate: Basic realm="CUPS"\r\n'
+                    b"Content-Length: 0\r\nConnection: close\r\n\r\n"
+                )
+                break
+            exchange.job_asked = carries_job(lines[0])
+            exchange.asked.set()
+            sink.sendall(b"\r\n".join(passed) + b"\r\n\r\n")
+            while length > 0:
+                if not buffer:
+                    buffer = source.recv(65536)
+                    if not buffer:
+                        raise EOFError
+                piece, buffer = buffer[:length], buffer[length:]
+                sink.sendall(piece)
+                length -= len(piece)
+    except (OSError, EOFError):
+        pass
+    shut(source, sink)
+
+
 def serve(client):
     upstream = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
     try:
@@ -129,7 +199,12 @@ def serve(client):
         client.close()
         return
     exchange = Exchange()
-    threading.Thread(target=pump, args=(client, upstream, exchange, False), daemon=True).start()
+    if credentials:
+        asking = threading.Thread(target=pump_with_credentials, args=(client, upstream, exchange))
+    else:
+        asking = threading.Thread(target=pump, args=(client, upstream, exchange, False))
+    asking.daemon = True
+    asking.start()
     threading.Thread(target=pump, args=(upstream, client, exchange, True), daemon=True).start()
 
 

@@ -4,6 +4,7 @@
 #include "shell/ListPrintOut.h"
 
 #include "print/HeaderLines.h"
+#include "shell/PasswordBox.h"
 #include "shell/TerminationSignals.h"
 #include "widgets/ResultMemo.h"
 
@@ -29,6 +30,10 @@ PrintContent ListPrintOut::content() {
     const QString date = locale.toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString time = locale.toString(QTime::currentTime(), QLocale::LongFormat);
     return {headerLines(date, time), list_};
+}
+
+std::optional<std::string> ListPrintOut::password(const QString& server, const QString& user) {
+    return PasswordBox::ask(server, user);
 }
 
 bool ListPrintOut::keepAnswering() {

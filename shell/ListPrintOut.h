@@ -25,6 +25,8 @@ public:
 
     PrintContent content() override;
     bool keepAnswering() override;
+    // Asks the user in a password box.
+    std::optional<std::string> password(const QString& server, const QString& user) override;
 
 private:
     ListSnapshot list_;

@@ -409,6 +409,54 @@ private slots:
         QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("PickoraPDF")));
     }
 
+    // A print server that asks for a password (HTTP Basic, here a relay in front of the private
+    // scheduler) gets it from the user, asked once, naming the server and the user; a password
+    // it refuses, or none given, ends the print-out with what happened.
+    void printServerAskingForAPassword_data() {
+        QTest::addColumn<std::optional<std::string>>("given");
+        QTest::addColumn<QString>("message"); // empty: the job goes through; %1 the server
+        QTest::newRow("the right password") << std::optional<std::string>("s3cret:ä") << QString();
+        QTest::newRow("a wrong password")
+            << std::optional<std::string>("guess")
+            << QStringLiteral("The print system at %1 did not accept the password of the user %2");
+        QTest::newRow("none given")
+            << std::optional<std::string>()
+            << QStringLiteral("The print system at %1 asked for the "
+                              "password of the user %2, and none was given");
+    }
+    void printServerAskingForAPassword() {
+        QFETCH(std::optional<std::string>, given);
+        QFETCH(QString, message);
+        const QString user = QString::fromUtf8(cupsUser());
+        const SlowScheduler server(0, true, {QStringLiteral("--basic"), user + ":s3cret:ä"});
+        QVERIFY(server.ready());
+        class AskedPrintOut final : public PrintOutSource {
+        public:
+            PrintContent content() override { return shortList(QStringLiteral("Printed: mine")); }
+            bool keepAnswering() override { return true; }
+            std::optional<std::string> password(const QString& server,
+                                                const QString& user) override {
+                asked << server + QLatin1Char(' ') + user;
+                return given;
+            }
+            std::optional<std::string> given;
+            QStringList asked;
+        } printOut;
+        printOut.given = given;
+        const int jobsBefore = jobsKnown();
+        Printing printing;
+        const QString ended = printed(printing, printOut);
+        const QString address = QString::fromUtf8(server.server());
+        QCOMPARE(ended, message.isEmpty() ? message : message.arg(address, user));
+        QCOMPARE(printOut.asked, QStringList{address + QLatin1Char(' ') + user});
+        if (message.isEmpty()) {
+            QVERIFY(waitForOutput());
+            QCOMPARE(textsOf(readPdf()).first(), QStringLiteral("Printed: mine"));
+        } else {
+            QCOMPARE(jobsKnown(), jobsBefore);
+        }
+    }
+
     // An office's scheduler that takes a job only from a user who proves who they are gets the
     // job from the local user, proven by the local socket's peer credentials, as libcups does.
     void schedulerAskingWhoPrintsGetsTheJob() {
