@@ -6,6 +6,7 @@
 #include "core/Failure.h"
 #include "print/PrintFailures.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 
@@ -38,16 +39,45 @@ QString outlineFamily(const QFont& font) {
     return shown;
 }
 
+QString fontNotMade() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return QCoreApplication::translate("pickora::WinPageSurface",
+                                       "The font for the printer %1 could not be made: %2");
+}
+
+QString textNotDrawn() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return QCoreApplication::translate("pickora::WinPageSurface",
+                                       "The text for the printer %1 could not be drawn: %2");
+}
+
+QString textNotMeasured() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return QCoreApplication::translate("pickora::WinPageSurface",
+                                       "The text for the printer %1 could not be measured: %2");
+}
+
 } // namespace
 
-WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor& colour,
-                               PageHandedOn onPage)
+void WinPageSurface::fail(QString (*message)()) const {
+    // The system's reason before anything else can set another.
+    const std::string why = lastSystemError();
+    throw Failure(withParts(message(), {job_.printer().toStdString(), why}));
+}
+
+WinPageSurface::WinPageSurface(WinPrintJob& job, const QColor& colour, PageHandedOn onPage)
     : job_(job)
     , onPage_(std::move(onPage))
     , colour_(RGB(colour.red(), colour.green(), colour.blue()))
     , resolution_(GetDeviceCaps(job.dc(), LOGPIXELSY))
     , width_(GetDeviceCaps(job.dc(), HORZRES))
-    , height_(GetDeviceCaps(job.dc(), VERTRES)) {
+    , height_(GetDeviceCaps(job.dc(), VERTRES)) {}
+
+WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor& colour,
+                               PageHandedOn onPage)
+    : WinPageSurface(job, colour, std::move(onPage)) {
+    // Constructed from here on: a failure leaves through the destructor, which puts the device
+    // context's font back and deletes ours.
     // The same point size at the printer's resolution: the "character height" of the size.
     const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 0.75;
     charHeight_ = qRound(points * resolution_ / 72.0);
@@ -63,39 +93,56 @@ WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor
     wanted.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
     const std::wstring face = outlineFamily(font).toStdWString();
     face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    SetLastError(ERROR_SUCCESS);
     font_ = job.spooler().createFont(&wanted);
     if (!font_)
-        throw Failure(printerNotValid());
-    previousFont_ = SelectObject(job.dc(), font_);
+        fail(fontNotMade);
     prepare();
     TEXTMETRICW metrics{};
-    GetTextMetricsW(job.dc(), &metrics);
+    SetLastError(ERROR_SUCCESS);
+    if (!GetTextMetricsW(job.dc(), &metrics))
+        fail(textNotMeasured);
     textHeight_ = metrics.tmHeight;
 }
 
 void WinPageSurface::prepare() {
-    SelectObject(job_.dc(), font_);
-    SetTextColor(job_.dc(), colour_);
-    SetBkMode(job_.dc(), TRANSPARENT);
-    SetTextAlign(job_.dc(), TA_TOP | TA_LEFT | TA_NOUPDATECP);
+    const HDC dc = job_.dc();
+    const HGDIOBJ previous = SelectObject(dc, font_);
+    // The font the device context had before ours, put back when we are done with it.
+    if (dc != fontDc_) {
+        fontDc_ = dc;
+        previousFont_ = previous;
+    }
+    SetTextColor(dc, colour_);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_TOP | TA_LEFT | TA_NOUPDATECP);
 }
 
 WinPageSurface::~WinPageSurface() {
-    if (previousFont_)
-        SelectObject(job_.dc(), previousFont_);
-    DeleteObject(font_);
+    // GDI deletes no font that a device context still has selected.
+    if (fontDc_ && fontDc_ == job_.dc())
+        SelectObject(fontDc_, previousFont_);
+    if (font_)
+        DeleteObject(font_);
 }
 
 int WinPageSurface::textWidth(QStringView text) const {
-    SIZE size{};
-    if (text.isEmpty() ||
-        !job_.spooler().textExtent(job_.dc(), characters(text), count(text), &size))
+    if (text.isEmpty())
         return 0;
+    SIZE size{};
+    SetLastError(ERROR_SUCCESS);
+    // Taking a width of 0 instead would keep a line that must wrap on one line.
+    if (!job_.spooler().textExtent(job_.dc(), characters(text), count(text), &size))
+        fail(textNotMeasured);
     return size.cx;
 }
 
 void WinPageSurface::drawText(int x, int y, QStringView text) {
-    job_.spooler().textOut(job_.dc(), x, y, characters(text), count(text));
+    if (text.isEmpty())
+        return;
+    SetLastError(ERROR_SUCCESS);
+    if (!job_.spooler().textOut(job_.dc(), x, y, characters(text), count(text)))
+        fail(textNotDrawn);
 }
 
 void WinPageSurface::newPage() {

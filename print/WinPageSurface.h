@@ -38,13 +38,20 @@ public:
     int pages() const { return pages_; }
 
 private:
+    // Everything but the font.
+    WinPageSurface(WinPrintJob& job, const QColor& colour, PageHandedOn onPage);
     // Selects the font, the colour and the text's placement on the device context.
     void prepare();
+    // Throws Failure with the message (translated after the system's reason was read), its %1
+    // the printer's name and %2 the system's reason.
+    [[noreturn]] void fail(QString (*message)()) const;
 
     WinPrintJob& job_;
     PageHandedOn onPage_;
     COLORREF colour_;
     HFONT font_ = nullptr;
+    // The device context the font was last selected into, and the font it had before.
+    HDC fontDc_ = nullptr;
     HGDIOBJ previousFont_ = nullptr;
     int resolution_;
     int width_;

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 
 namespace pickora {
 
@@ -25,6 +26,7 @@ public:
     WinPrintJob(const WinPrintJob&) = delete;
     WinPrintJob& operator=(const WinPrintJob&) = delete;
 
+    const QString& printer() const { return printer_; }
     HDC dc() const { return dc_; }
     WinSpooler& spooler() const { return spooler_; }
     // Ends the page and starts the next.
@@ -33,9 +35,9 @@ public:
     void finish();
 
 private:
-    // Throws Failure with the message (translated when asked for, after the system's reason was
-    // read), its %1 the printer's name and %2 the system's reason.
-    [[noreturn]] void fail(QString (*message)()) const;
+    // Throws Failure with the message (translated when asked for, after the reason was read),
+    // its %1 the printer's name and %2 the reason for the spooler's result.
+    [[noreturn]] void fail(QString (*message)(), int result) const;
 
     QString printer_;
     WinSpooler& spooler_;
@@ -46,5 +48,9 @@ private:
 
 // The system's own words for the last error of this thread, without a closing full stop.
 std::string lastSystemError();
+
+// The message for a printer that is there but cannot be opened: the spooler has stopped,
+// access is denied, ...
+std::string printerUnreachable(const QString& printer, std::string_view why);
 
 } // namespace pickora

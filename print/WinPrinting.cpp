@@ -27,14 +27,14 @@ namespace {
 
 // The printers installed here, local and connected, by name.
 std::vector<QString> installedPrinters(WinSpooler& spooler) {
-    DWORD needed = 0;
-    DWORD returned = 0;
     const DWORD which = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
-    spooler.enumPrinters(which, 4, nullptr, 0, &needed, &returned);
-    std::vector<BYTE> buffer(needed);
-    if (needed == 0 || !spooler.enumPrinters(which, 4, buffer.data(), needed, &needed, &returned))
+    DWORD returned = 0;
+    const auto buffer = askFilled<BYTE>([&](BYTE* into, DWORD size, DWORD* needed) {
+        return spooler.enumPrinters(which, 4, into, size, needed, &returned);
+    });
+    if (!buffer)
         return {};
-    const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer.data());
+    const auto* printers = reinterpret_cast<const PRINTER_INFO_4W*>(buffer->data());
     std::vector<QString> names;
     for (DWORD i = 0; i < returned; ++i)
         names.push_back(QString::fromWCharArray(printers[i].pPrinterName));
@@ -43,29 +43,31 @@ std::vector<QString> installedPrinters(WinSpooler& spooler) {
 
 // The printer the system names as its default, when it is an installed one.
 std::optional<QString> systemDefault(WinSpooler& spooler) {
-    DWORD size = 0;
-    spooler.getDefaultPrinter(nullptr, &size);
-    if (size == 0)
+    const auto name = askFilled<wchar_t>([&](wchar_t* into, DWORD size, DWORD* needed) {
+        *needed = size;
+        return spooler.getDefaultPrinter(into, needed);
+    });
+    if (!name || name->empty())
         return std::nullopt;
-    std::wstring name(size, L'\0');
-    if (!spooler.getDefaultPrinter(name.data(), &size))
-        return std::nullopt;
-    name.resize(wcsnlen(name.c_str(), name.size()));
-    const QString printer = QString::fromStdWString(name);
+    const QString printer = QString::fromWCharArray(
+        name->data(), static_cast<qsizetype>(wcsnlen(name->data(), name->size())));
     for (const QString& installed : installedPrinters(spooler))
         if (installed.compare(printer, Qt::CaseInsensitive) == 0)
             return printer;
     return std::nullopt;
 }
 
-// Why the printer cannot be opened any more, if it cannot.
-std::optional<std::string> whyGone(const QString& printer, WinSpooler& spooler) {
-    HANDLE handle = nullptr;
-    SetLastError(ERROR_SUCCESS);
-    if (!spooler.openPrinter(printer.toStdWString(), &handle))
-        return lastSystemError();
-    spooler.closePrinter(handle);
-    return std::nullopt;
+// Whether the spooler's refusal to open a printer says that it is gone, not merely out of
+// reach (the spooler stopped, access denied, ...).
+bool meansGone(DWORD error) {
+    switch (error) {
+    case ERROR_INVALID_PRINTER_NAME:
+    case ERROR_PRINTER_DELETED:
+    case ERROR_PRINTER_NOT_FOUND:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -74,10 +76,19 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     WinSpooler& spooler = WinSpooler::current();
     const QString name = findPrinter([&spooler] { return systemDefault(spooler); });
     // The run's printer is used again only while it is there: never another in its place.
-    if (const auto why = whyGone(name, spooler)) {
-        printer_.reset(); // the next job looks for the default printer again
-        throw Failure(printerGone(name, *why));
+    HANDLE handle = nullptr;
+    SetLastError(ERROR_SUCCESS);
+    if (!spooler.openPrinter(name.toStdWString(), &handle)) {
+        const DWORD error = GetLastError();
+        const std::string why = lastSystemError();
+        if (meansGone(error)) {
+            printer_.reset(); // the next job looks for the default printer again
+            throw Failure(printerGone(name, why));
+        }
+        // Still the run's printer: the next job tries it again.
+        throw Failure(printerUnreachable(name, why));
     }
+    spooler.closePrinter(handle);
     WinPrintJob job(name, spooler);
     WinPageSurface surface(job, font, colour, [&source] { return source.keepAnswering(); });
     writePrintOut(surface, source);

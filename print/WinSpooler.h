@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
@@ -58,5 +61,25 @@ public:
     virtual BOOL textOut(HDC dc, int x, int y, const wchar_t* text, int count);
     virtual BOOL textExtent(HDC dc, const wchar_t* text, int count, SIZE* size);
 };
+
+// What a call that fills a buffer gives, asked again with the size it says it needs while the
+// buffer is too small: what it describes can grow between asking for the size and filling it
+// (a printer added meanwhile). Nothing when it fails otherwise (its last error kept) or keeps
+// growing.
+template <typename Item, typename Call>
+std::optional<std::vector<Item>> askFilled(const Call& call) {
+    std::vector<Item> buffer;
+    for (int tries = 0; tries < 8; ++tries) {
+        DWORD needed = 0;
+        SetLastError(ERROR_SUCCESS);
+        if (call(buffer.empty() ? nullptr : buffer.data(), static_cast<DWORD>(buffer.size()),
+                 &needed))
+            return buffer;
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return std::nullopt;
+        buffer.resize(std::max<std::size_t>(needed, buffer.size() + 1));
+    }
+    return std::nullopt;
+}
 
 } // namespace pickora

@@ -1,0 +1,419 @@
+// SPDX-FileCopyrightText: 2026 The Pickora authors
+// SPDX-License-Identifier: MIT
+
+// The print-out on Windows against a spooler of the test's own, which fails where wine's
+// spooler cannot: a printer deleted or out of reach, a spooler that refuses a page with one of
+// its own codes, GDI that cannot make a font or draw or measure a line, a printer list that
+// grows while it is read. Each failure names the printer and its reason, the run's printer is
+// dropped only when it is gone, and a job that fails is deleted, never let go.
+
+#include "core/Failure.h"
+#include "print/PrintOutSource.h"
+#include "print/Printing.h"
+#include "print/WinSpooler.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QTest>
+
+#include <winspool.h>
+
+#include <optional>
+#include <vector>
+
+using namespace pickora;
+
+namespace {
+
+// The system's own words for an error, as an error box shows them (no closing full stop).
+QString systemText(DWORD code) {
+    if (code == ERROR_SUCCESS)
+        return QStringLiteral("no reason given");
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    QString said = QString::fromWCharArray(text, static_cast<qsizetype>(length)).trimmed();
+    LocalFree(text);
+    while (said.endsWith(u'.'))
+        said.chop(1);
+    return said.isEmpty() ? QStringLiteral("system error %1").arg(code) : said;
+}
+
+// A spooler with a few printers that logs what is done to its jobs and fails a call when told:
+// the given time it is made (every time for 0), with the given result and last error.
+class FakeSpooler final : public WinSpooler {
+public:
+    static constexpr int JobId = 7;
+
+    QStringList printers{QStringLiteral("Office"), QStringLiteral("Other")};
+    QString defaultPrinter = QStringLiteral("Office");
+    // Printers added to the list each time it is read, this many times.
+    int growths = 0;
+    QStringList log;
+    int openHandles = 0;
+
+    void failOn(const QString& call, int time, int result, DWORD error) {
+        faults_[call] = {time, result, error};
+    }
+    void clearFaults() { faults_.clear(); }
+    int calls(const QString& call) const { return calls_.value(call); }
+
+    BOOL openPrinter(const std::wstring& name, HANDLE* handle) override {
+        if (const auto failed = fault(QStringLiteral("OpenPrinter")))
+            return *failed;
+        if (!printers.contains(QString::fromStdWString(name), Qt::CaseInsensitive)) {
+            SetLastError(ERROR_INVALID_PRINTER_NAME);
+            return FALSE;
+        }
+        ++openHandles;
+        *handle = reinterpret_cast<HANDLE>(static_cast<quintptr>(0x100 + openHandles));
+        return TRUE;
+    }
+    BOOL closePrinter(HANDLE) override {
+        --openHandles;
+        return TRUE;
+    }
+    BOOL enumPrinters(DWORD, DWORD level, BYTE* buffer, DWORD size, DWORD* needed,
+                      DWORD* returned) override {
+        ++calls_[QStringLiteral("EnumPrinters")];
+        const QStringList listed = printers;
+        if (growths > 0) {
+            --growths;
+            printers << QStringLiteral("Added %1").arg(printers.size());
+        }
+        if (level != 4) {
+            SetLastError(ERROR_INVALID_LEVEL);
+            return FALSE;
+        }
+        DWORD bytes = static_cast<DWORD>(listed.size() * sizeof(PRINTER_INFO_4W));
+        for (const QString& name : listed)
+            bytes += static_cast<DWORD>((name.size() + 1) * sizeof(wchar_t));
+        *needed = bytes;
+        *returned = 0;
+        if (size < bytes) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        auto* info = reinterpret_cast<PRINTER_INFO_4W*>(buffer);
+        auto* text = reinterpret_cast<wchar_t*>(info + listed.size());
+        for (const QString& name : listed) {
+            *info++ = PRINTER_INFO_4W{text, nullptr, PRINTER_ATTRIBUTE_LOCAL};
+            text += name.toWCharArray(text);
+            *text++ = L'\0';
+        }
+        *returned = static_cast<DWORD>(listed.size());
+        return TRUE;
+    }
+    BOOL getDefaultPrinter(wchar_t* buffer, DWORD* size) override {
+        if (defaultPrinter.isEmpty()) {
+            SetLastError(ERROR_FILE_NOT_FOUND);
+            return FALSE;
+        }
+        const auto wanted = static_cast<DWORD>(defaultPrinter.size() + 1);
+        if (!buffer || *size < wanted) {
+            *size = wanted;
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        buffer[defaultPrinter.toWCharArray(buffer)] = L'\0';
+        *size = wanted;
+        return TRUE;
+    }
+
+    // A memory device context of the screen's stands in for the printer's.
+    HDC createDC(const std::wstring& printer) override {
+        if (fault(QStringLiteral("CreateDC")))
+            return nullptr;
+        log << QStringLiteral("CreateDC %1").arg(QString::fromStdWString(printer));
+        return CreateCompatibleDC(nullptr);
+    }
+    int startDoc(HDC, const DOCINFOW*) override {
+        return spoolerStep(QStringLiteral("StartDoc"), JobId);
+    }
+    int startPage(HDC) override { return spoolerStep(QStringLiteral("StartPage")); }
+    int endPage(HDC) override { return spoolerStep(QStringLiteral("EndPage")); }
+    int endDoc(HDC) override { return spoolerStep(QStringLiteral("EndDoc")); }
+    int abortDoc(HDC) override { return spoolerStep(QStringLiteral("AbortDoc")); }
+
+    HFONT createFont(const LOGFONTW* font) override {
+        if (fault(QStringLiteral("CreateFont")))
+            return nullptr;
+        return WinSpooler::createFont(font);
+    }
+    BOOL textOut(HDC dc, int x, int y, const wchar_t* text, int count) override {
+        if (const auto failed = fault(QStringLiteral("TextOut")))
+            return *failed;
+        return WinSpooler::textOut(dc, x, y, text, count);
+    }
+    BOOL textExtent(HDC dc, const wchar_t* text, int count, SIZE* size) override {
+        if (const auto failed = fault(QStringLiteral("TextExtent")))
+            return *failed;
+        return WinSpooler::textExtent(dc, text, count, size);
+    }
+
+private:
+    struct Fault {
+        int time;
+        int result;
+        DWORD error;
+    };
+
+    // The result the call fails with this time, its error set, if it fails.
+    std::optional<int> fault(const QString& call) {
+        const int time = ++calls_[call];
+        const auto found = faults_.constFind(call);
+        if (found == faults_.cend() || (found->time != 0 && found->time != time))
+            return std::nullopt;
+        SetLastError(found->error);
+        return found->result;
+    }
+    int spoolerStep(const QString& call, int done = 1) {
+        if (const auto failed = fault(call)) {
+            log << call + QStringLiteral(" failed");
+            return *failed;
+        }
+        log << call;
+        return done;
+    }
+
+    QHash<QString, Fault> faults_;
+    QHash<QString, int> calls_;
+};
+
+// Numbered lines, enough for several pages; a program that stops answering (it is ending)
+// once it has been asked a given number of times.
+class Lines final : public PrintOutSource {
+public:
+    explicit Lines(int stopAfter = 0)
+        : stopAfter_(stopAfter) {}
+    PrintContent content() override {
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << QStringLiteral("%1, 12, 23, 34, 45, 48").arg(i + 1);
+        ListSnapshot list;
+        list.text = lines.join(QChar::ParagraphSeparator);
+        list.font = font();
+        return {{QString(), QStringLiteral("Printed: test")}, list};
+    }
+    bool keepAnswering() override { return stopAfter_ == 0 || ++asked_ < stopAfter_; }
+
+    static QFont font() { return QFont(QStringLiteral("Carlito"), 8); }
+
+private:
+    int stopAfter_;
+    int asked_ = 0;
+};
+
+std::optional<QString> printFailure(Printing& printing, PrintOutSource& source) {
+    try {
+        printing.print(Lines::font(), Qt::black, source);
+    } catch (const Failure& failure) {
+        return QString::fromStdString(failure.message());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> printFailure(Printing& printing) {
+    Lines source;
+    return printFailure(printing, source);
+}
+
+} // namespace
+
+class TestWinSpooler : public QObject {
+    Q_OBJECT
+private slots:
+    void openingFailure_data() {
+        QTest::addColumn<uint>("error");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("no such printer") << uint(ERROR_INVALID_PRINTER_NAME) << true;
+        QTest::newRow("printer deleted") << uint(ERROR_PRINTER_DELETED) << true;
+        QTest::newRow("printer not found") << uint(ERROR_PRINTER_NOT_FOUND) << true;
+        QTest::newRow("spooler stopped") << uint(RPC_S_SERVER_UNAVAILABLE) << false;
+        QTest::newRow("access denied") << uint(ERROR_ACCESS_DENIED) << false;
+        QTest::newRow("driver unknown") << uint(ERROR_UNKNOWN_PRINTER_DRIVER) << false;
+        QTest::newRow("out of memory") << uint(ERROR_NOT_ENOUGH_MEMORY) << false;
+        QTest::newRow("no reason given") << uint(ERROR_SUCCESS) << false;
+    }
+    // Only a printer the spooler says is gone is dropped for the default printer; one out of
+    // reach stays the run's printer, and the next job goes there again.
+    void openingFailure() {
+        QFETCH(uint, error);
+        QFETCH(bool, gone);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        Printing printing;
+        const auto first = printFailure(printing);
+        QVERIFY2(!first, qPrintable(first.value_or(QString())));
+        QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("Office")));
+
+        spooler.defaultPrinter = QStringLiteral("Other");
+        spooler.failOn(QStringLiteral("OpenPrinter"), 0, FALSE, error);
+        spooler.log.clear();
+        const auto failure = printFailure(printing);
+        QVERIFY2(failure, "a printer that could not be opened took the job");
+        const QString reason = systemText(error);
+        if (gone) {
+            QCOMPARE(*failure, QStringLiteral("The printer Office is no longer there: ") + reason);
+            QCOMPARE(printing.printer(), std::nullopt);
+        } else {
+            QCOMPARE(*failure, QStringLiteral("The printer Office cannot be reached: ") + reason);
+            QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("Office")));
+        }
+        QVERIFY2(!spooler.log.contains(QStringLiteral("StartDoc")),
+                 qPrintable(spooler.log.join(u',')));
+
+        spooler.clearFaults();
+        const auto next = printFailure(printing);
+        QVERIFY2(!next, qPrintable(next.value_or(QString())));
+        const QString expected = gone ? QStringLiteral("Other") : QStringLiteral("Office");
+        QCOMPARE(printing.printer(), std::optional<QString>(expected));
+        QVERIFY2(spooler.log.contains(QStringLiteral("CreateDC ") + expected),
+                 qPrintable(spooler.log.join(u',')));
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void drawingFailure_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<uint>("error");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("device context")
+            << QStringLiteral("CreateDC") << 1 << uint(ERROR_OUTOFMEMORY)
+            << QStringLiteral("The printer Office cannot be prepared for printing: %1");
+        QTest::newRow("device context, no reason")
+            << QStringLiteral("CreateDC") << 1 << uint(ERROR_SUCCESS)
+            << QStringLiteral("The printer Office cannot be prepared for printing: %1");
+        QTest::newRow("font") << QStringLiteral("CreateFont") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY)
+                              << QStringLiteral(
+                                     "The font for the printer Office could not be made: %1");
+        QTest::newRow("first line")
+            << QStringLiteral("TextOut") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY)
+            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+        QTest::newRow("a line on page 2")
+            << QStringLiteral("TextOut") << 90 << uint(ERROR_INVALID_HANDLE)
+            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+        QTest::newRow("a line, no reason")
+            << QStringLiteral("TextOut") << 20 << uint(ERROR_SUCCESS)
+            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+        // A width of 0 would keep a line that must wrap on one line.
+        QTest::newRow("measuring")
+            << QStringLiteral("TextExtent") << 3 << uint(ERROR_NOT_ENOUGH_MEMORY)
+            << QStringLiteral("The text for the printer Office could not be measured: %1");
+    }
+    // The failure names the printer and the system's reason, and no job is left behind.
+    void drawingFailure() {
+        QFETCH(QString, call);
+        QFETCH(int, time);
+        QFETCH(uint, error);
+        QFETCH(QString, message);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.failOn(call, time, 0, error);
+        Printing printing;
+        const auto failure = printFailure(printing);
+        QVERIFY2(failure, "a print-out that could not be drawn was reported as sent");
+        QCOMPARE(*failure, message.arg(systemText(error)));
+        QVERIFY2(!spooler.log.contains(QStringLiteral("EndDoc")),
+                 qPrintable(spooler.log.join(u',')));
+        QCOMPARE(spooler.log.contains(QStringLiteral("StartDoc")),
+                 spooler.log.contains(QStringLiteral("AbortDoc")));
+        QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("Office")));
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void spoolerRefusal_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<int>("time");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<uint>("error");
+        QTest::addColumn<QString>("message");
+        const QString page = QStringLiteral("The printer Office did not take a page: %1");
+        const QString job = QStringLiteral(
+            "The printer Office did not take the job: the print spooler refused it (%1)");
+        QTest::newRow("page 2, disk full")
+            << QStringLiteral("EndPage") << 2 << SP_ERROR << uint(ERROR_DISK_FULL)
+            << page.arg(systemText(ERROR_DISK_FULL));
+        QTest::newRow("page 2, deleted in the queue")
+            << QStringLiteral("EndPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << page.arg(QStringLiteral("the job was deleted in the print queue"));
+        QTest::newRow("page 1, no room to spool")
+            << QStringLiteral("EndPage") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
+            << page.arg(QStringLiteral("there is no room left on the disk to spool the job"));
+        QTest::newRow("page 3, out of memory")
+            << QStringLiteral("EndPage") << 3 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
+            << page.arg(QStringLiteral("the system ran out of memory"));
+        QTest::newRow("page 2, abandoned")
+            << QStringLiteral("EndPage") << 2 << SP_APPABORT << uint(ERROR_SUCCESS)
+            << page.arg(QStringLiteral("the job was abandoned"));
+        QTest::newRow("page 2 not started")
+            << QStringLiteral("StartPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << QStringLiteral("The printer Office did not start a page: "
+                              "the job was deleted in the print queue");
+        QTest::newRow("document, no room to spool")
+            << QStringLiteral("StartDoc") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
+            << QStringLiteral("The printer Office did not take the job: "
+                              "there is no room left on the disk to spool the job");
+        QTest::newRow("hand-over, deleted in the queue")
+            << QStringLiteral("EndDoc") << 1 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << job.arg(QStringLiteral("the job was deleted in the print queue"));
+        QTest::newRow("hand-over, out of memory")
+            << QStringLiteral("EndDoc") << 1 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
+            << job.arg(QStringLiteral("the system ran out of memory"));
+        QTest::newRow("hand-over, access denied")
+            << QStringLiteral("EndDoc") << 1 << SP_ERROR << uint(ERROR_ACCESS_DENIED)
+            << job.arg(systemText(ERROR_ACCESS_DENIED));
+    }
+    // The spooler's own codes, which come without a last error, each give their reason; the
+    // job is abandoned in the spooler.
+    void spoolerRefusal() {
+        QFETCH(QString, call);
+        QFETCH(int, time);
+        QFETCH(int, result);
+        QFETCH(uint, error);
+        QFETCH(QString, message);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.failOn(call, time, result, error);
+        Printing printing;
+        const auto failure = printFailure(printing);
+        QVERIFY2(failure, "a job the spooler refused was reported as sent");
+        QCOMPARE(*failure, message);
+        if (call != QStringLiteral("StartDoc") && call != QStringLiteral("EndDoc"))
+            QVERIFY2(spooler.log.contains(QStringLiteral("AbortDoc")),
+                     qPrintable(spooler.log.join(u',')));
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void growingPrinterList_data() {
+        QTest::addColumn<int>("growths");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("one added between the two calls") << 1 << true;
+        QTest::newRow("one added at each of three calls") << 3 << true;
+        QTest::newRow("one added at every call") << 1000 << false;
+    }
+    // The default printer is found in a list that grows while it is read; a list that never
+    // stops growing is given up after a few tries.
+    void growingPrinterList() {
+        QFETCH(int, growths);
+        QFETCH(bool, found);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.growths = growths;
+        Printing printing;
+        const auto failure = printFailure(printing);
+        if (found) {
+            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("Office")));
+        } else {
+            QCOMPARE(failure, std::optional<QString>(QStringLiteral(
+                                  "There is no default printer currently selected")));
+            QCOMPARE(printing.printer(), std::nullopt);
+            QVERIFY(spooler.calls(QStringLiteral("EnumPrinters")) <= 10);
+        }
+    }
+};
+
+QTEST_MAIN(TestWinSpooler)
+#include "tst_winspooler.moc"
