@@ -35,7 +35,7 @@ public:
     const JobMetrics& lastJob() const { return lastJob_; }
 
 private:
-    // The print system's own part of a job (CupsPrinting.cpp or QtPrinting.cpp, as the
+    // The print system's own part of a job (CupsPrinting.cpp or WinPrinting.cpp, as the
     // platform has it).
     void printJob(const QFont& font, const QColor& colour, PrintOutSource& source);
     // The printer found for this run, or the one the system names as its default now.

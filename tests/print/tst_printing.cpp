@@ -482,8 +482,14 @@ private slots:
         QVERIFY(driveFixture(QStringLiteral("tls")));
         const auto plainAgain = qScopeGuard([] { driveFixture(QStringLiteral("no-tls")); });
         QFile address(cupsDir() + QStringLiteral("/tls-server"));
-        if (!address.open(QIODevice::ReadOnly))
+        // Loopback is never asked to encrypt. CI must run this test: a skip there would pass
+        // a route that is never tried.
+        if (!address.open(QIODevice::ReadOnly)) {
+            if (qEnvironmentVariableIsSet("CI"))
+                QFAIL("this machine has no network address but loopback: the demand for "
+                      "encryption cannot be tried");
             QSKIP("this machine has no network address but loopback");
+        }
         const QByteArray server = address.readAll().trimmed();
         cupsSetServer(server.constData());
         const auto localAgain = qScopeGuard([] { cupsSetServer(nullptr); });
