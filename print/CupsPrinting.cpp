@@ -81,15 +81,8 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
             return source.password(server, user);
         });
     const QString name = findPrinter([&system] { return system.defaultPrinter(); });
-    PrinterSettings settings;
-    try {
-        settings = system.settings(name);
-    } catch (const PrintSystem::PrinterGone&) {
-        // The next job looks for the default printer again; a print system that could not be
-        // asked has not shown the printer to be gone.
-        printer_.reset();
-        throw;
-    }
+    // A print system that could not be asked has not shown the printer to be gone.
+    const PrinterSettings settings = system.settings(name);
     const QString folder = temporaryFolder();
     QTemporaryFile pdf(folder + QStringLiteral("/pickora-XXXXXX.pdf"));
     if (!pdf.open())

@@ -5,6 +5,7 @@
 
 #include "print/IppConnection.h"
 #include "print/PrintFailures.h"
+#include "print/PrinterGone.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -158,7 +159,7 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
         response.reset();
     }
     if (!response)
-        throw PrinterGone(printerGone(printer, notThere));
+        throw PrinterGone(printer, notThere);
 
     PrinterSettings settings;
     if (ipp_t* media = ippGetCollection(

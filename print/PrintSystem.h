@@ -21,13 +21,6 @@ namespace pickora {
 // refused.
 class PrintSystem {
 public:
-    // The printer is not there (the print system said so): the run's printer is to be looked
-    // for again. Any other failure leaves it as it was.
-    class PrinterGone : public Failure {
-    public:
-        using Failure::Failure;
-    };
-
     // Connects, waiting at most answerSeconds for each answer. While it waits, whileWaiting
     // (when given) is called every tenth of a second; false from it gives up at once. A print
     // server that wants a password gets it from askPassword, asked once a request.
@@ -41,7 +34,8 @@ public:
     // the one the system gives as its default, if it is there. A printer the user chose that
     // is not there is a failure that names it and where it was chosen.
     std::optional<QString> defaultPrinter();
-    // The printer's default document settings; throws PrinterGone when it is not there.
+    // The printer's default document settings; throws PrinterGone when the print system says
+    // it is not there.
     PrinterSettings settings(const QString& printer);
     // Hands a PDF file to the printer as a job with an empty name; after settings(), which
     // finds whether the name is a printer or a class. The job is sent once: when the

@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 #include "print/PageMemoryReuse.h"
+#include "print/PrinterGone.h"
 
 #include <QCoreApplication>
 #include <QScopedValueRollback>
@@ -31,7 +32,12 @@ void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
             QCoreApplication::translate("pickora::Printing", "Printing in progress").toStdString());
     const QScopedValueRollback busy(busy_, true);
     const PageMemoryReuse pageMemory; // outlives the device, the painter and the print file
-    printJob(font, colour, source);
+    try {
+        printJob(font, colour, source);
+    } catch (const PrinterGone&) {
+        printer_.reset(); // the next job looks for the default printer again
+        throw;
+    }
 }
 
 } // namespace pickora
