@@ -3,9 +3,12 @@
 
 #include "shell/Translations.h"
 
+#include "shell/DesktopLanguages.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
 
@@ -32,13 +35,26 @@ QTranslator* newTranslator() {
     return new QTranslator(QCoreApplication::instance());
 }
 
+// A language as the user or the system writes it ("de_AT.UTF-8@euro", "pt-BR"): its language,
+// script and region, as the translations' names have them ("de_AT", "pt_BR").
+QString languageOf(QString entry) {
+    const qsizetype end = entry.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (end >= 0)
+        entry.truncate(end);
+    return entry.replace(QLatin1Char('-'), QLatin1Char('_')).trimmed();
+}
+
 // The first language of the list that has a translation, with its region's or without
-// ("de_AT", then "de"); none when English comes first, since it is the sources' own.
+// ("de_AT", then "de"); none when English comes first, since it is the sources' own. "C" and
+// "POSIX" (no language set) and languages without a translation give way to the next one. A
+// language is taken only in its own form: "pt" or "pt_PT" never takes Brazil's Portuguese.
 bool loadFirstLanguage(QTranslator& translator, const QStringList& languages) {
-    for (QString language : languages) {
-        language.replace(QLatin1Char('-'), QLatin1Char('_'));
-        if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")) ||
-            language == QLatin1String("C"))
+    for (const QString& entry : languages) {
+        const QString language = languageOf(entry);
+        if (language.isEmpty() || language == QLatin1String("C") ||
+            language == QLatin1String("POSIX"))
+            continue;
+        if (language == QLatin1String("en") || language.startsWith(QLatin1String("en_")))
             return false;
         // load() drops the name's parts from the end: pickora_de_AT, pickora_de, pickora.
         if (translator.load(QStringLiteral("pickora_") + language, ProgramTranslations))
@@ -50,11 +66,15 @@ bool loadFirstLanguage(QTranslator& translator, const QStringList& languages) {
 } // namespace
 
 QString useLanguage(const QLocale& locale) {
+    return useLanguages(locale.uiLanguages());
+}
+
+QString useLanguages(const QStringList& languages) {
     InstalledTranslators& now = installed();
     delete now.program; // removes itself from the application
     delete now.qt;
     QTranslator* program = newTranslator();
-    if (!loadFirstLanguage(*program, locale.uiLanguages())) {
+    if (!loadFirstLanguage(*program, languages)) {
         delete program;
         return {};
     }
@@ -77,7 +97,7 @@ QString useLanguage(const QLocale& locale) {
 }
 
 QString useDesktopLanguage() {
-    return useLanguage(QLocale::system());
+    return useLanguages(desktopLanguages());
 }
 
 } // namespace pickora

@@ -152,63 +152,65 @@ private slots:
     void languageFollowsTheListOfTheLocale() {
         QFETCH(QString, locale);
         QFETCH(QString, taken);
-        QCOMPARE(useLanguage(QLocale(locale)).left(taken.size()), taken);
+        QCOMPARE(useLanguage(QLocale(locale)), taken);
         const bool english = taken.isEmpty();
         QCOMPARE(translated("pickora::TPickoraDialog", "Maximum Number is 48.") ==
                      QLatin1String("Maximum Number is 48."),
                  english);
     }
 
-    // At start, the desktop's list of languages (LANGUAGE, else the locale's LC_ALL,
-    // LC_MESSAGES or LANG) chooses; English where none of it is translated.
+    // At start, the languages the user set choose, in their order: LANGUAGE's list, then the
+    // locale of messages (LC_ALL, else LC_MESSAGES, else LANG). A language without a
+    // translation, and "C", give way to the next; English where none is translated. Portugal's
+    // Portuguese, with its region or without, is not Brazil's.
     void languageFollowsTheDesktop_data() {
-        QTest::addColumn<QString>("languageList");
-        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("taken");
-        QTest::newRow("German first") << "de_AT:en"
-                                      << "C.UTF-8"
-                                      << "de";
-        QTest::newRow("untranslated first, French next") << "ja:fr"
-                                                         << "C.UTF-8"
-                                                         << "fr";
-        QTest::newRow("English asked for over a German locale") << "en"
-                                                                << "de_DE.UTF-8"
-                                                                << "";
-        QTest::newRow("English first, German next") << "en_GB:de"
-                                                    << "C.UTF-8"
-                                                    << "";
-        QTest::newRow("Polish locale") << ""
-                                       << "pl_PL.UTF-8"
-                                       << "pl";
-        QTest::newRow("Brazilian locale") << ""
-                                          << "pt_BR.UTF-8"
-                                          << "pt_BR";
-        QTest::newRow("Portugal's locale") << ""
-                                           << "pt_PT.UTF-8"
-                                           << "";
-        QTest::newRow("C locale") << ""
-                                  << "C.UTF-8"
-                                  << "";
+        const auto row = [](const char* name, std::initializer_list<const char*> settings,
+                            const char* taken) {
+            QStringList environment;
+            for (const char* setting : settings)
+                environment << QString::fromUtf8(setting);
+            QTest::newRow(name) << environment << QString::fromLatin1(taken);
+        };
+        row("German first", {"LANGUAGE=de_AT:en", "LANG=C.UTF-8"}, "de");
+        row("Austrian locale", {"LANG=de_AT.UTF-8"}, "de");
+        row("untranslated first, French next", {"LANGUAGE=ja:fr", "LANG=C.UTF-8"}, "fr");
+        row("English asked for over a German locale", {"LANGUAGE=en", "LANG=de_DE.UTF-8"}, "");
+        row("English first, German next", {"LANGUAGE=en_GB:de", "LANG=C.UTF-8"}, "");
+        row("English locale, German next", {"LANGUAGE=en_US:de", "LANG=C.UTF-8"}, "");
+        row("French, then German", {"LANGUAGE=fr:de", "LANG=C.UTF-8"}, "fr");
+        row("Polish locale", {"LANG=pl_PL.UTF-8"}, "pl");
+        row("Brazilian locale", {"LANG=pt_BR.UTF-8"}, "pt_BR");
+        row("Portugal's locale", {"LANG=pt_PT.UTF-8"}, "");
+        row("Portugal's, then Portuguese", {"LANGUAGE=pt_PT:pt", "LANG=pt_PT.UTF-8"}, "");
+        row("Portuguese without a region", {"LANG=pt"}, "");
+        row("a language Qt does not know, then Italian", {"LANGUAGE=lij:it", "LANG=C.UTF-8"}, "it");
+        row("Arpitan, then French", {"LANGUAGE=frp:fr", "LANG=C.UTF-8"}, "fr");
+        row("no such language, then German", {"LANGUAGE=zz_ZZ:de", "LANG=C.UTF-8"}, "de");
+        row("LC_ALL over LANG", {"LC_ALL=fr_FR.UTF-8", "LANG=de_DE.UTF-8"}, "fr");
+        row("LC_MESSAGES over LANG", {"LC_MESSAGES=nl_NL.UTF-8", "LANG=de_DE.UTF-8"}, "nl");
+        row("C locale", {"LANG=C.UTF-8"}, "");
+        row("nothing set", {}, "");
     }
     void languageFollowsTheDesktop() {
-        QFETCH(QString, languageList);
-        QFETCH(QString, lang);
+        QFETCH(QStringList, environment);
         QFETCH(QString, taken);
         if (!LanguagesFromTheEnvironment)
             QSKIP("Windows gives its display languages from its own settings, not from these "
                   "variables: scripts/windows-check.sh starts the installed program in German");
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            environment.remove(QLatin1String(name));
-        if (!languageList.isEmpty())
-            environment.insert(QStringLiteral("LANGUAGE"), languageList);
-        environment.insert(QStringLiteral("LANG"), lang);
+            settings.remove(QLatin1String(name));
+        for (const QString& setting : environment)
+            settings.insert(setting.section(QLatin1Char('='), 0, 0),
+                            setting.section(QLatin1Char('='), 1));
         QProcess self;
-        self.setProcessEnvironment(environment);
+        self.setProcessEnvironment(settings);
         self.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--desktop-language")});
         QVERIFY(self.waitForFinished(30000));
         QCOMPARE(self.exitCode(), 0);
-        QCOMPARE(QString::fromUtf8(self.readAllStandardOutput()).left(taken.size() + 1), taken);
+        QCOMPARE(QString::fromUtf8(self.readAllStandardOutput()), taken);
     }
 
     void captionsFitTheirPlaces_data() { languages_data(); }
