@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "tests/common/Languages.h"
 #include "tests/common/ModalWatcher.h"
 #include "tests/common/PrintFixture.h"
 #include "tests/common/WindowFixture.h"
@@ -45,8 +46,8 @@ private slots:
 
     void headerInTheLanguage_data() {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es", "it", "nl", "pl", "pt_BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void headerInTheLanguage() {
         QFETCH(QString, language);
@@ -91,13 +92,13 @@ private slots:
         QTest::addColumn<QString>("mendIt");
         QTest::addColumn<QString>("message"); // the English source, %1 the printer, %2 the reason
         QTest::addColumn<QString>("reason");  // a regular expression for the scheduler's part
-        for (const char* language : {"de", "fr", "es", "it", "nl", "pl", "pt_BR"}) {
-            QTest::addRow("%s: no default printer", language)
-                << QString::fromLatin1(language) << "remove-queue"
+        for (const QString& language : translatedLanguages()) {
+            QTest::addRow("%s: no default printer", qPrintable(language))
+                << language << "remove-queue"
                 << "add-queue"
                 << "There is no default printer currently selected" << QString();
-            QTest::addRow("%s: queue refuses jobs", language)
-                << QString::fromLatin1(language) << "reject"
+            QTest::addRow("%s: queue refuses jobs", qPrintable(language))
+                << language << "reject"
                 << "accept"
                 << "The printer %1 did not take the job: %2"
                 << "\"PickoraPDF\" is not accepting jobs\\.$";

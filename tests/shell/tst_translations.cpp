@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "tests/common/Languages.h"
 #include "tests/common/ModalWatcher.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
@@ -127,8 +128,8 @@ private slots:
 
     void languages_data() {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"de", "fr", "es", "it", "nl", "pl", "pt_BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // The first language of the desktop's list that there is a translation for, else English;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
+#include "tests/common/Languages.h"
 #include "tests/common/ModalWatcher.h"
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
@@ -224,8 +225,8 @@ private slots:
     // A screen reader names the spin arrows in the program's language.
     void spinArrowsSpokenInTheLanguage_data() {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "de", "fr", "es", "it", "nl", "pl", "pt_BR"})
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : QStringList{QStringLiteral("en")} + translatedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
     }
     void spinArrowsSpokenInTheLanguage() {
         QFETCH(QString, language);
