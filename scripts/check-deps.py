@@ -46,6 +46,11 @@ FLAGS = {
     "scripts/check-layers.sh": ["--test"],
     "scripts/check-deps.py": ["--test", "--windows"],
     "scripts/format-check.sh": ["--test"],
+    "scripts/reuse-check.sh": ["--test"],
+    "scripts/check-ts.py": ["--test"],
+    # Its check, the test translations_up_to_date, runs python3; its update (the pickora_lupdate
+    # target) runs only lupdate, which EXPLICIT names for building.
+    "translations/Lupdate.cmake": ["--test"],
     "scripts/tidy.sh": ["--test", "--windows"],
     "scripts/fuzz.sh": ["--test"],
     "scripts/slow-relay.py": ["--test"],

@@ -48,7 +48,7 @@ if [[ " $* " == *" --test "* ]]; then
         "${fixtures[@]}" desktop-file-utils dpkg-dev file git python3 fonts-dejavu-core
         lintian appstream man-db groff-base
         dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
-        clang libclang-rt-14-dev clang-tidy clang-format
+        clang libclang-rt-14-dev clang-tidy clang-format reuse
     )
 fi
 if [[ " $* " == *" --icons "* ]]; then

@@ -6,8 +6,9 @@
 #                                  (build-ci/) and all tests (CTest); e.g. -R tst_draw
 #   scripts/test.sh --full         what CI runs: that, then all tests again under
 #                                  AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
-#                                  the fuzz targets for 30 s each, clang-tidy and clang-format,
-#                                  and the Windows stage when a Qt for Windows is at hand
+#                                  the fuzz targets for 30 s each, clang-tidy, clang-format and
+#                                  reuse lint (copyright and licence of every file), and the
+#                                  Windows stage when a Qt for Windows is at hand
 #                                  (../shared/windows/ or build-windows-qt/)
 #   scripts/test.sh --windows      the Windows stage alone: pickora.exe and the tests cross-built
 #                                  (build-windows/), the tests run under wine, the installer and
@@ -79,6 +80,9 @@ step "clang-tidy (the Windows-only files in the Windows stage)"
 
 step "clang-format"
 "$root/scripts/format-check.sh"
+
+step "reuse lint: every file's copyright and licence"
+"$root/scripts/reuse-check.sh"
 
 if [[ -f "$root/../shared/windows/qt6-mingw-6.4.2.tar.xz" ||
     -f "$root/build-windows-qt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
