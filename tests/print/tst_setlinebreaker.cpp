@@ -4,7 +4,6 @@
 #include "print/LineView.h"
 #include "print/SetLineBreaker.h"
 
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRandomGenerator>
@@ -107,7 +106,12 @@ private slots:
     // otherwise only on its last ones (here one made for a list a few pixels wider) is found
     // out as well: the sample reaches to the end of the list.
     void breakerThatDisagreesOnlyFarIntoTheListIsNotUsed() {
-        QFont font(QStringLiteral("DejaVu Sans"));
+        // The test's own font, from its file: the same advances wherever the test runs, so the
+        // lines below are found the same way every time (under wine, Qt's offscreen platform
+        // has no fonts of its own).
+        const int added = QFontDatabase::addApplicationFont(QStringLiteral(PICKORA_FIXTURE_FONT));
+        QVERIFY2(added >= 0, PICKORA_FIXTURE_FONT);
+        QFont font(QFontDatabase::applicationFontFamilies(added).value(0));
         font.setPointSizeF(8);
         constexpr qreal Width = 100;
         const SetLineBreaker wider(font, boxOption(), Width + 3);
@@ -118,17 +122,18 @@ private slots:
         constexpr int Disagreeing = 20;
         int agreeing = 0;
         int disagreeing = 0;
-        // Whether a breaker a few pixels wider ever disagrees depends on the font's advances
-        // where the test runs (wine's, for one, may never): the search is bounded.
-        QElapsedTimer searching;
-        searching.start();
+        int tried = 0;
+        // With one font and one seed the lines are the same on every run; the bound only turns
+        // a font file that changed under the test into a failure that says so.
+        constexpr int MostTried = 20000;
         while (disagreeing < Disagreeing) {
-            if (searching.elapsed() > 20000)
-                QSKIP(qPrintable(QStringLiteral("this machine's %1 gave %2 agreeing and %3 "
-                                                "disagreeing lines in 20 s")
-                                     .arg(QFontInfo(font).family())
-                                     .arg(agreeing)
-                                     .arg(disagreeing)));
+            QVERIFY2(++tried <= MostTried,
+                     qPrintable(QStringLiteral("%1 gave %2 agreeing and %3 disagreeing lines in "
+                                               "%4 tried")
+                                    .arg(QFontInfo(font).family())
+                                    .arg(agreeing)
+                                    .arg(disagreeing)
+                                    .arg(MostTried)));
             const QString line = setLine(random, 48);
             // Only wrapped lines the breaker breaks itself tell it apart from the layout.
             std::vector<qsizetype> starts;
@@ -141,6 +146,7 @@ private slots:
             list.text += line + QChar(QChar::ParagraphSeparator);
             expected += layoutLines(line, font, Width);
         }
+        qInfo("%d lines tried", tried);
         QStringList lines;
         LineView(list, wider).forEachLine([&lines](QStringView line) { lines << line.toString(); });
         QCOMPARE(lines, expected);
