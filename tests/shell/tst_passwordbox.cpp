@@ -26,9 +26,10 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<std::function<void(QWidget*)>>("close");
         QTest::addColumn<std::optional<std::string>>("given");
+        // Keys go where the box put the focus, whether or not the window is active yet.
         const auto key = [](Qt::Key key) {
             return std::function<void(QWidget*)>(
-                [key](QWidget*) { QTest::keyClick(QApplication::focusWidget(), key); });
+                [key](QWidget* box) { QTest::keyClick(box->focusWidget(), key); });
         };
         QTest::newRow("Enter") << QStringLiteral("s3cret %1") << key(Qt::Key_Return)
                                << std::optional<std::string>("s3cret %1");
@@ -58,7 +59,7 @@ private slots:
         watcher.inspect = [&](QWidget* box) {
             question = box->findChild<QLabel*>(QStringLiteral("passwordQuestion"))->text();
             field = box->findChild<QLineEdit*>(QStringLiteral("passwordField"));
-            fieldFocused = QApplication::focusWidget() == field;
+            fieldFocused = box->focusWidget() == field;
             echo = field->echoMode();
             QTest::keyClicks(field, typed);
             shown = field->displayText();
