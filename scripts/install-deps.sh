@@ -13,7 +13,7 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config
+    g++ make cmake pkg-config git
     qt6-base-dev qt6-qpa-plugins qt6-wayland libcups2-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     fonts-crosextra-carlito
