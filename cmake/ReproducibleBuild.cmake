@@ -24,3 +24,6 @@ set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 set_property(DIRECTORY PROPERTY RULE_LAUNCH_CUSTOM
              "\"${CMAKE_COMMAND}\" -E env SOURCE_DATE_EPOCH=${PICKORA_SOURCE_DATE_EPOCH}")
 
+# cpack dates the packages' files and members from the sources, found when it packs.
+set(CPACK_PICKORA_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake)

@@ -42,7 +42,7 @@ FLAGS = {
     "scripts/check-man.sh": ["--test"],
     "scripts/check-metainfo.sh": ["--test"],
     "scripts/check-version.sh": ["--test"],
-    "cmake/DebugSymbolsPackage.cmake": ["--test"],
+    "cmake/DebianPackages.cmake": ["--test"],
     "scripts/check-layers.sh": ["--test"],
     "scripts/check-deps.py": ["--test", "--windows"],
     "scripts/format-check.sh": ["--test"],
