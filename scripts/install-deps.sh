@@ -49,6 +49,7 @@ if [[ " $* " == *" --test "* ]]; then
         lintian appstream man-db groff-base
         dbus-daemon at-spi2-core python3-pyatspi weston qt6ct
         clang libclang-rt-14-dev clang-tidy clang-format reuse
+        diffoscope-minimal locales
     )
 fi
 if [[ " $* " == *" --icons "* ]]; then

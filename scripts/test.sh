@@ -3,12 +3,14 @@
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds Pickora and runs its tests headless.
 #   scripts/test.sh [CTEST ARGS]   the everyday run: the build with every warning an error
-#                                  (build-ci/) and all tests (CTest); e.g. -R tst_draw
+#                                  (build-ci/) and all tests (CTest) but those labelled full;
+#                                  e.g. -R tst_draw
 #   scripts/test.sh --full         what CI runs: that, then all tests again under
 #                                  AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer,
 #                                  the fuzz targets for 30 s each, clang-tidy, clang-format and
-#                                  reuse lint (copyright and licence of every file), and the
-#                                  Windows stage when a Qt for Windows is at hand
+#                                  reuse lint (copyright and licence of every file), the tests
+#                                  labelled full (the Debian packages built twice and compared),
+#                                  and the Windows stage when a Qt for Windows is at hand
 #                                  (../shared/windows/ or build-windows-qt/)
 #   scripts/test.sh --windows      the Windows stage alone: pickora.exe and the tests cross-built
 #                                  (build-windows/), the tests run under wine, the installer and
@@ -64,13 +66,13 @@ export QT_QPA_PLATFORM=offscreen
 step "Build (warnings are errors) and tests"
 cmake --preset ci >/dev/null
 cmake --build --preset ci --parallel "$(nproc)"
-ctest --preset ci "$@"
+ctest --preset ci -LE '^full$' "$@"
 [[ $full == 1 ]] || exit 0
 
 step "Tests under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset asan >/dev/null
 cmake --build --preset asan --parallel "$(nproc)"
-ctest --preset asan
+ctest --preset asan -LE '^full$'
 
 step "Fuzzing"
 "$root/scripts/fuzz.sh" "${PICKORA_FUZZ_SECONDS:-30}"
@@ -83,6 +85,9 @@ step "clang-format"
 
 step "reuse lint: every file's copyright and licence"
 "$root/scripts/reuse-check.sh"
+
+step "Reproducible packages: the Debian packages built twice, compared bit for bit"
+ctest --preset ci -L '^full$'
 
 if [[ -f "$root/../shared/windows/qt6-mingw-6.4.2.tar.xz" ||
     -f "$root/build-windows-qt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
