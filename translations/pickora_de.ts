@@ -138,6 +138,18 @@
     </message>
 </context>
 <context>
+    <name>pickora::PasswordBox</name>
+    <message>
+        <source>The print server %1 asks for the password of the user %2.</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Der Druckserver %1 fragt nach dem Passwort des Benutzers %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Passwort:</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -197,6 +209,36 @@
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
         <translation>Die Antwort enthält keine Auftragsnummer</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the password of the user %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Das Drucksystem unter %1 hat das Passwort des Benutzers %2 nicht angenommen</translation>
+    </message>
+    <message>
+        <source>The print system at %1 asked for the password of the user %2, and none was given</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Das Drucksystem unter %1 hat nach dem Passwort des Benutzers %2 gefragt, aber es wurde keines eingegeben</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the request</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Die Verbindung zum Drucksystem unter %1 ist abgebrochen, bevor es die Anfrage bestätigt hat</translation>
+    </message>
+    <message>
+        <source>The print system at %1 broke off its answer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Das Drucksystem unter %1 hat seine Antwort abgebrochen: %2</translation>
+    </message>
+    <message>
+        <source>The default printer %1 set in %2 is not there</source>
+        <extracomment>%1 is the printer&apos;s name, %2 where the user set it: an environment variable&apos;s name (LPDEST, PRINTER) or a settings file&apos;s path.</extracomment>
+        <translation>Der in %2 festgelegte Standarddrucker %1 ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
+        <translation>Die Verbindung zum Drucksystem unter %1 ist abgebrochen, bevor es den Auftrag bestätigt hat: Der Drucker %2 hat ihn möglicherweise angenommen</translation>
     </message>
 </context>
 <context>
@@ -316,6 +358,24 @@
     </message>
 </context>
 <context>
+    <name>pickora::WinPageSurface</name>
+    <message>
+        <source>The font for the printer %1 could not be made: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Die Schrift für den Drucker %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be drawn: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Der Text für den Drucker %1 konnte nicht gezeichnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be measured: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Der Text für den Drucker %1 konnte nicht vermessen werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::WinPrintJob</name>
     <message>
         <source>The printer %1 did not start a page: %2</source>
@@ -336,6 +396,36 @@
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
         <translation>Die Druckwarteschlange hat ihn abgelehnt (%1)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be prepared for printing: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 kann nicht zum Drucken vorbereitet werden: %2</translation>
+    </message>
+    <message>
+        <source>the job was deleted in the print queue</source>
+        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
+        <translation>der Auftrag wurde in der Druckwarteschlange gelöscht</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk to spool the job</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>auf dem Datenträger ist kein Platz mehr, um den Auftrag zwischenzuspeichern</translation>
+    </message>
+    <message>
+        <source>the system ran out of memory</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>dem System ist der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>the job was abandoned</source>
+        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
+        <translation>der Auftrag wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
+        <translation>Der Drucker %1 ist nicht erreichbar: %2</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,18 @@
     </message>
 </context>
 <context>
+    <name>pickora::PasswordBox</name>
+    <message>
+        <source>The print server %1 asks for the password of the user %2.</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>El servidor de impresión %1 pide la contraseña del usuario %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Contraseña:</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -197,6 +209,36 @@
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
         <translation>la respuesta no indica ningún número de trabajo</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the password of the user %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>El sistema de impresión en %1 no aceptó la contraseña del usuario %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 asked for the password of the user %2, and none was given</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>El sistema de impresión en %1 pidió la contraseña del usuario %2, pero no se introdujo ninguna</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the request</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>La conexión con el sistema de impresión en %1 se cortó antes de que confirmara la solicitud</translation>
+    </message>
+    <message>
+        <source>The print system at %1 broke off its answer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>El sistema de impresión en %1 interrumpió su respuesta: %2</translation>
+    </message>
+    <message>
+        <source>The default printer %1 set in %2 is not there</source>
+        <extracomment>%1 is the printer&apos;s name, %2 where the user set it: an environment variable&apos;s name (LPDEST, PRINTER) or a settings file&apos;s path.</extracomment>
+        <translation>La impresora predeterminada %1 indicada en %2 no existe</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
+        <translation>La conexión con el sistema de impresión en %1 se cortó antes de que confirmara el trabajo: es posible que la impresora %2 lo haya recibido</translation>
     </message>
 </context>
 <context>
@@ -316,6 +358,24 @@
     </message>
 </context>
 <context>
+    <name>pickora::WinPageSurface</name>
+    <message>
+        <source>The font for the printer %1 could not be made: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se pudo crear la fuente para la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be drawn: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se pudo dibujar el texto para la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be measured: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se pudo medir el texto para la impresora %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::WinPrintJob</name>
     <message>
         <source>The printer %1 did not start a page: %2</source>
@@ -336,6 +396,36 @@
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
         <translation>la cola de impresión lo rechazó (%1)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be prepared for printing: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se puede preparar la impresora %1 para imprimir: %2</translation>
+    </message>
+    <message>
+        <source>the job was deleted in the print queue</source>
+        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
+        <translation>el trabajo se eliminó en la cola de impresión</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk to spool the job</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>no queda espacio en el disco para poner el trabajo en cola</translation>
+    </message>
+    <message>
+        <source>the system ran out of memory</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>el sistema se quedó sin memoria</translation>
+    </message>
+    <message>
+        <source>the job was abandoned</source>
+        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
+        <translation>el trabajo se abandonó</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
+        <translation>No se puede acceder a la impresora %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,18 @@
     </message>
 </context>
 <context>
+    <name>pickora::PasswordBox</name>
+    <message>
+        <source>The print server %1 asks for the password of the user %2.</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Le serveur d’impression %1 demande le mot de passe de l’utilisateur %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>Mot de &amp;passe :</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -197,6 +209,36 @@
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
         <translation>la réponse ne donne aucun numéro de tâche</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the password of the user %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 n’a pas accepté le mot de passe de l’utilisateur %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 asked for the password of the user %2, and none was given</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 a demandé le mot de passe de l’utilisateur %2, mais aucun n’a été saisi</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the request</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>La connexion au système d’impression à l’adresse %1 a été coupée avant qu’il ne confirme la demande</translation>
+    </message>
+    <message>
+        <source>The print system at %1 broke off its answer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 a interrompu sa réponse : %2</translation>
+    </message>
+    <message>
+        <source>The default printer %1 set in %2 is not there</source>
+        <extracomment>%1 is the printer&apos;s name, %2 where the user set it: an environment variable&apos;s name (LPDEST, PRINTER) or a settings file&apos;s path.</extracomment>
+        <translation>L’imprimante par défaut %1 définie dans %2 n’existe pas</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
+        <translation>La connexion au système d’impression à l’adresse %1 a été coupée avant qu’il ne confirme la tâche : l’imprimante %2 l’a peut-être reçue</translation>
     </message>
 </context>
 <context>
@@ -316,6 +358,24 @@
     </message>
 </context>
 <context>
+    <name>pickora::WinPageSurface</name>
+    <message>
+        <source>The font for the printer %1 could not be made: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de créer la police pour l’imprimante %1 : %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be drawn: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de dessiner le texte pour l’imprimante %1 : %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be measured: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de mesurer le texte pour l’imprimante %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::WinPrintJob</name>
     <message>
         <source>The printer %1 did not start a page: %2</source>
@@ -336,6 +396,36 @@
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
         <translation>le spouleur d’impression l’a refusée (%1)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be prepared for printing: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de préparer l’imprimante %1 pour l’impression : %2</translation>
+    </message>
+    <message>
+        <source>the job was deleted in the print queue</source>
+        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
+        <translation>la tâche a été supprimée dans la file d’attente d’impression</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk to spool the job</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>il n’y a plus de place sur le disque pour mettre la tâche en attente</translation>
+    </message>
+    <message>
+        <source>the system ran out of memory</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>le système manque de mémoire</translation>
+    </message>
+    <message>
+        <source>the job was abandoned</source>
+        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
+        <translation>la tâche a été abandonnée</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
+        <translation>L’imprimante %1 est inaccessible : %2</translation>
     </message>
 </context>
 </TS>

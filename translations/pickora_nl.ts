@@ -138,6 +138,18 @@
     </message>
 </context>
 <context>
+    <name>pickora::PasswordBox</name>
+    <message>
+        <source>The print server %1 asks for the password of the user %2.</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>De afdrukserver %1 vraagt om het wachtwoord van gebruiker %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Wachtwoord:</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -197,6 +209,36 @@
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
         <translation>het antwoord geeft geen taaknummer</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the password of the user %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Het afdruksysteem op %1 heeft het wachtwoord van gebruiker %2 niet geaccepteerd</translation>
+    </message>
+    <message>
+        <source>The print system at %1 asked for the password of the user %2, and none was given</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>Het afdruksysteem op %1 vroeg om het wachtwoord van gebruiker %2, maar er is geen wachtwoord opgegeven</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the request</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>De verbinding met het afdruksysteem op %1 werd verbroken voordat het de aanvraag bevestigde</translation>
+    </message>
+    <message>
+        <source>The print system at %1 broke off its answer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>Het afdruksysteem op %1 heeft zijn antwoord afgebroken: %2</translation>
+    </message>
+    <message>
+        <source>The default printer %1 set in %2 is not there</source>
+        <extracomment>%1 is the printer&apos;s name, %2 where the user set it: an environment variable&apos;s name (LPDEST, PRINTER) or a settings file&apos;s path.</extracomment>
+        <translation>De standaardprinter %1 die in %2 is ingesteld, bestaat niet</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
+        <translation>De verbinding met het afdruksysteem op %1 werd verbroken voordat het de afdruktaak bevestigde: de printer %2 heeft de taak mogelijk ontvangen</translation>
     </message>
 </context>
 <context>
@@ -316,6 +358,24 @@
     </message>
 </context>
 <context>
+    <name>pickora::WinPageSurface</name>
+    <message>
+        <source>The font for the printer %1 could not be made: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Het lettertype voor printer %1 kon niet worden gemaakt: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be drawn: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>De tekst voor printer %1 kon niet worden getekend: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be measured: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>De tekst voor printer %1 kon niet worden gemeten: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::WinPrintJob</name>
     <message>
         <source>The printer %1 did not start a page: %2</source>
@@ -336,6 +396,36 @@
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
         <translation>de afdrukwachtrij heeft deze geweigerd (%1)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be prepared for printing: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Printer %1 kan niet worden voorbereid om af te drukken: %2</translation>
+    </message>
+    <message>
+        <source>the job was deleted in the print queue</source>
+        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
+        <translation>de afdruktaak is in de afdrukwachtrij verwijderd</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk to spool the job</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>er is geen ruimte meer op de schijf om de afdruktaak in de wachtrij te zetten</translation>
+    </message>
+    <message>
+        <source>the system ran out of memory</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>het systeem heeft geen geheugen meer</translation>
+    </message>
+    <message>
+        <source>the job was abandoned</source>
+        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
+        <translation>de afdruktaak is afgebroken</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
+        <translation>Printer %1 is niet bereikbaar: %2</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,18 @@
     </message>
 </context>
 <context>
+    <name>pickora::PasswordBox</name>
+    <message>
+        <source>The print server %1 asks for the password of the user %2.</source>
+        <extracomment>%1 is the print server&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>O servidor de impressão %1 pede a senha do usuário %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <translation>&amp;Senha:</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -197,6 +209,36 @@
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
         <translation>a resposta não informa nenhum número de trabalho</translation>
+    </message>
+    <message>
+        <source>The print system at %1 did not accept the password of the user %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>O sistema de impressão em %1 não aceitou a senha do usuário %2</translation>
+    </message>
+    <message>
+        <source>The print system at %1 asked for the password of the user %2, and none was given</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
+        <translation>O sistema de impressão em %1 pediu a senha do usuário %2, mas nenhuma foi informada</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the request</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>A conexão com o sistema de impressão em %1 caiu antes que ele confirmasse a solicitação</translation>
+    </message>
+    <message>
+        <source>The print system at %1 broke off its answer: %2</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
+        <translation>O sistema de impressão em %1 interrompeu a resposta: %2</translation>
+    </message>
+    <message>
+        <source>The default printer %1 set in %2 is not there</source>
+        <extracomment>%1 is the printer&apos;s name, %2 where the user set it: an environment variable&apos;s name (LPDEST, PRINTER) or a settings file&apos;s path.</extracomment>
+        <translation>A impressora padrão %1 definida em %2 não existe</translation>
+    </message>
+    <message>
+        <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
+        <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
+        <translation>A conexão com o sistema de impressão em %1 caiu antes que ele confirmasse o trabalho: a impressora %2 pode tê-lo recebido</translation>
     </message>
 </context>
 <context>
@@ -316,6 +358,24 @@
     </message>
 </context>
 <context>
+    <name>pickora::WinPageSurface</name>
+    <message>
+        <source>The font for the printer %1 could not be made: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Não foi possível criar a fonte para a impressora %1: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be drawn: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Não foi possível desenhar o texto para a impressora %1: %2</translation>
+    </message>
+    <message>
+        <source>The text for the printer %1 could not be measured: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Não foi possível medir o texto para a impressora %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::WinPrintJob</name>
     <message>
         <source>The printer %1 did not start a page: %2</source>
@@ -336,6 +396,36 @@
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
         <translation>o spooler de impressão o recusou (%1)</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be prepared for printing: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Não é possível preparar a impressora %1 para imprimir: %2</translation>
+    </message>
+    <message>
+        <source>the job was deleted in the print queue</source>
+        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
+        <translation>o trabalho foi excluído da fila de impressão</translation>
+    </message>
+    <message>
+        <source>there is no room left on the disk to spool the job</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>não há mais espaço no disco para colocar o trabalho na fila</translation>
+    </message>
+    <message>
+        <source>the system ran out of memory</source>
+        <extracomment>Stands for the reason after a colon.</extracomment>
+        <translation>o sistema ficou sem memória</translation>
+    </message>
+    <message>
+        <source>the job was abandoned</source>
+        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
+        <translation>o trabalho foi abandonado</translation>
+    </message>
+    <message>
+        <source>The printer %1 cannot be reached: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
+        <translation>Não é possível acessar a impressora %1: %2</translation>
     </message>
 </context>
 </TS>
