@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 endif()
 
 # moc's files include their header by its path from the build folder to the sources
-# (../../../shell/About.h) unless the header is named as the sources' own includes name it.
+# (../../../../src/shell/About.h, the sources' folder name in it) unless the header is named as
+# the sources' own includes name it (shell/About.h).
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 
 # rcc writes each resource file's modification time into the program (the checkout's time for

@@ -56,9 +56,15 @@ build first "$work/first/src" "$work/first/build" 022 C.UTF-8 UTC
 build second "$work/second/elsewhere/pickora-$commit" "$work/second/elsewhere/pickora-$commit/build" \
     077 de_DE.UTF-8 Pacific/Kiritimati
 
+# account REPORT A B: diffoscope's account of how A and B differ, into REPORT.
+account() {
+    diffoscope --max-diff-block-lines 40 --max-page-diff-block-lines 40 --timeout 240 --text "$1" \
+        "$2" "$3" >/dev/null || true
+}
+
 status=0
-packages=$(find "$work/first" "$work/second" -maxdepth 1 \( -name '*.deb' -o -name '*.ddeb' \) -printf '%f\n' |
-    sort -u)
+packages=$(find "$work/first" "$work/second" -maxdepth 1 \( -name '*.deb' -o -name '*.ddeb' \) \
+    -printf '%f\n' | sort -u)
 for package in $packages; do
     a=$work/first/$package
     b=$work/second/$package
@@ -86,13 +92,12 @@ for package in $packages; do
         done
     done
     report=$report_dir/$package.txt
-    diffoscope --text "$report" --max-diff-block-lines 40 --max-page-diff-block-lines 40 --timeout 240 "$a" "$b" >/dev/null || true
+    account "$report" "$a" "$b"
     # The debugging files are named by build id, which differs with them: compare them too.
-    debug_a=$(find "$work/first.files/$package/usr/lib/debug" -name '*.debug' 2>/dev/null | head -1)
-    debug_b=$(find "$work/second.files/$package/usr/lib/debug" -name '*.debug' 2>/dev/null | head -1)
+    debug_a=$(find "$work/first.files/$package" -path '*/usr/lib/debug/*.debug' | head -n 1)
+    debug_b=$(find "$work/second.files/$package" -path '*/usr/lib/debug/*.debug' | head -n 1)
     if [[ -n "$debug_a" && -n "$debug_b" ]]; then
-        diffoscope --text "$report_dir/$package.debug.txt" --max-diff-block-lines 40 --max-page-diff-block-lines 40 --timeout 240 \
-            "$debug_a" "$debug_b" >/dev/null || true
+        account "$report_dir/$package.debug.txt" "$debug_a" "$debug_b"
     fi
     for text in "$report" "$report_dir/$package.debug.txt"; do
         [[ -f "$text" ]] || continue
