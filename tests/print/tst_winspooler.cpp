@@ -67,7 +67,9 @@ public:
             return FALSE;
         }
         ++openHandles;
-        *handle = reinterpret_cast<HANDLE>(static_cast<quintptr>(0x100 + openHandles));
+        // A made-up handle, only ever given back to this spooler.
+        *handle = reinterpret_cast<HANDLE>( // NOLINT(performance-no-int-to-ptr)
+            static_cast<quintptr>(0x100 + openHandles));
         return TRUE;
     }
     BOOL closePrinter(HANDLE) override {
