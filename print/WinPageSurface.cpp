@@ -69,9 +69,9 @@ WinPageSurface::WinPageSurface(WinPrintJob& job, const QColor& colour, PageHande
     : job_(job)
     , onPage_(std::move(onPage))
     , colour_(RGB(colour.red(), colour.green(), colour.blue()))
-    , resolution_(GetDeviceCaps(job.dc(), LOGPIXELSY))
-    , width_(GetDeviceCaps(job.dc(), HORZRES))
-    , height_(GetDeviceCaps(job.dc(), VERTRES)) {}
+    , resolution_(job.deviceCaps(LOGPIXELSY))
+    , width_(job.deviceCaps(HORZRES))
+    , height_(job.deviceCaps(VERTRES)) {}
 
 WinPageSurface::WinPageSurface(WinPrintJob& job, const QFont& font, const QColor& colour,
                                PageHandedOn onPage)

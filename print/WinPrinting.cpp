@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-// Printing on Windows: the print-out is drawn with GDI on the printer's device context, as a
-// document the spooler holds until it is handed over whole. Every refusal of the spooler or
-// the printer's driver ends the job with its reason, and a job that fails is deleted from
-// the spooler, never printed in part.
+// Printing on Windows: every page of the print-out is drawn with GDI against the printer's
+// device context first; then the pages go to the spooler as one document, paused from the
+// moment it opens until the spooler has all of it. Every refusal of the spooler or the
+// printer's driver ends the job with its reason, and a job that fails is deleted from the
+// spooler. On a spooled printer nothing of a failed job is printed; on a printer that prints
+// directly, or when the spooler will not pause the job, the pages the printer already had
+// when the spooler or the printer failed are printed (WinPrintJob.h says which failures).
 
 #include "print/Printing.h"
 
-#include "core/Failure.h"
-#include "print/PrintFailures.h"
 #include "print/PrintOutSource.h"
 #include "print/PrintOutWriter.h"
 #include "print/WinPageSurface.h"
@@ -18,7 +19,7 @@
 
 #include <winspool.h>
 
-#include <memory>
+#include <optional>
 #include <vector>
 
 namespace pickora {
@@ -57,44 +58,20 @@ std::optional<QString> systemDefault(WinSpooler& spooler) {
     return std::nullopt;
 }
 
-// Whether the spooler's refusal to open a printer says that it is gone, not merely out of
-// reach (the spooler stopped, access denied, ...).
-bool meansGone(DWORD error) {
-    switch (error) {
-    case ERROR_INVALID_PRINTER_NAME:
-    case ERROR_PRINTER_DELETED:
-    case ERROR_PRINTER_NOT_FOUND:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource& source) {
     WinSpooler& spooler = WinSpooler::current();
     const QString name = findPrinter([&spooler] { return systemDefault(spooler); });
-    // The run's printer is used again only while it is there: never another in its place.
-    HANDLE handle = nullptr;
-    SetLastError(ERROR_SUCCESS);
-    if (!spooler.openPrinter(name.toStdWString(), &handle)) {
-        const DWORD error = GetLastError();
-        const std::string why = lastSystemError();
-        if (meansGone(error)) {
-            printer_.reset(); // the next job looks for the default printer again
-            throw Failure(printerGone(name, why));
-        }
-        // Still the run's printer: the next job tries it again.
-        throw Failure(printerUnreachable(name, why));
-    }
-    spooler.closePrinter(handle);
+    // The run's printer is used again only while it is there, never another in its place: the
+    // job throws PrinterGone when the spooler says it is not.
     WinPrintJob job(name, spooler);
-    WinPageSurface surface(job, font, colour, [&source] { return source.keepAnswering(); });
+    const auto keepAnswering = [&source] { return source.keepAnswering(); };
+    WinPageSurface surface(job, font, colour, keepAnswering);
     writePrintOut(surface, source);
     lastJob_ = {surface.resolution(), surface.pageWidth(),    surface.pageHeight(),
                 surface.charHeight(), surface.textHeight({}), surface.pages()};
-    job.finish();
+    job.finish(keepAnswering);
 }
 
 } // namespace pickora

@@ -45,6 +45,19 @@ BOOL WinSpooler::getDefaultPrinter(wchar_t* buffer, DWORD* size) {
     return GetDefaultPrinterW(buffer, size);
 }
 
+BOOL WinSpooler::getPrinter(HANDLE handle, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) {
+    return GetPrinterW(handle, level, buffer, size, needed);
+}
+
+BOOL WinSpooler::setJob(HANDLE handle, DWORD job, DWORD command) {
+    return SetJobW(handle, job, 0, nullptr, command);
+}
+
+BOOL WinSpooler::getJob(HANDLE handle, DWORD job, DWORD level, BYTE* buffer, DWORD size,
+                        DWORD* needed) {
+    return GetJobW(handle, job, level, buffer, size, needed);
+}
+
 HDC WinSpooler::createDC(const std::wstring& printer) {
     return CreateDCW(L"WINSPOOL", printer.c_str(), nullptr, nullptr);
 }
@@ -67,6 +80,10 @@ int WinSpooler::endDoc(HDC dc) {
 
 int WinSpooler::abortDoc(HDC dc) {
     return AbortDoc(dc);
+}
+
+BOOL WinSpooler::playMetafile(HDC dc, HENHMETAFILE metafile, const RECT* into) {
+    return PlayEnhMetaFile(dc, metafile, into);
 }
 
 HFONT WinSpooler::createFont(const LOGFONTW* font) {

@@ -49,6 +49,11 @@ public:
     virtual BOOL enumPrinters(DWORD flags, DWORD level, BYTE* buffer, DWORD size, DWORD* needed,
                               DWORD* returned);
     virtual BOOL getDefaultPrinter(wchar_t* buffer, DWORD* size);
+    virtual BOOL getPrinter(HANDLE handle, DWORD level, BYTE* buffer, DWORD size, DWORD* needed);
+    // SetJobW with no job information: pauses, resumes or deletes the job.
+    virtual BOOL setJob(HANDLE handle, DWORD job, DWORD command);
+    virtual BOOL getJob(HANDLE handle, DWORD job, DWORD level, BYTE* buffer, DWORD size,
+                        DWORD* needed);
 
     virtual HDC createDC(const std::wstring& printer);
     virtual int startDoc(HDC dc, const DOCINFOW* document);
@@ -56,6 +61,7 @@ public:
     virtual int endPage(HDC dc);
     virtual int endDoc(HDC dc);
     virtual int abortDoc(HDC dc);
+    virtual BOOL playMetafile(HDC dc, HENHMETAFILE metafile, const RECT* into);
 
     virtual HFONT createFont(const LOGFONTW* font);
     virtual BOOL textOut(HDC dc, int x, int y, const wchar_t* text, int count);

@@ -4,11 +4,13 @@
 // The print-out on Windows, through the spooler to the private CUPS scheduler (under wine,
 // whose printers are the scheduler's queues): every refusal is reported, never confirmed; a
 // job that fails is deleted, never printed in part; the run's printer is never replaced by
-// another; the job's name is empty.
+// another; the job's name is empty; the scheduler gets a job once, whole, and nothing of it
+// before the spooler has all of it.
 
 #include "core/Failure.h"
 #include "print/PrintOutSource.h"
 #include "print/Printing.h"
+#include "print/WinSpooler.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,6 +24,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <functional>
 #include <optional>
 
 using namespace pickora;
@@ -142,11 +145,65 @@ public:
         list.font = listFont();
         return {{QString(), QStringLiteral("Printed: test")}, list};
     }
-    bool keepAnswering() override { return stopAfterPages_ == 0 || ++pages_ < stopAfterPages_; }
+    bool keepAnswering() override {
+        if (onAsked)
+            onAsked();
+        return stopAfterPages_ == 0 || ++pages_ < stopAfterPages_;
+    }
+
+    // Runs each time the job asks.
+    std::function<void()> onAsked;
 
 private:
     int stopAfterPages_;
     int pages_ = 0;
+};
+
+// Wine's own spooler, with what the print job asks of it written down; optionally with the
+// printer's setting "Print directly to the printer".
+class WatchedSpooler final : public WinSpooler {
+public:
+    explicit WatchedSpooler(bool direct)
+        : direct_(direct) {}
+
+    QStringList log;
+
+    BOOL getPrinter(HANDLE handle, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) override {
+        const BOOL done = WinSpooler::getPrinter(handle, level, buffer, size, needed);
+        if (done && direct_ && level == 2)
+            reinterpret_cast<PRINTER_INFO_2W*>(buffer)->Attributes |= PRINTER_ATTRIBUTE_DIRECT;
+        return done;
+    }
+    BOOL setJob(HANDLE handle, DWORD job, DWORD command) override {
+        const BOOL done = WinSpooler::setJob(handle, job, command);
+        const QString what = command == JOB_CONTROL_PAUSE    ? QStringLiteral("Pause")
+                             : command == JOB_CONTROL_RESUME ? QStringLiteral("Resume")
+                             : command == JOB_CONTROL_DELETE ? QStringLiteral("Delete")
+                                                             : QString::number(command);
+        log << what + (done ? QStringLiteral(" done") : QStringLiteral(" refused"));
+        return done;
+    }
+    int startDoc(HDC dc, const DOCINFOW* document) override {
+        return step(QStringLiteral("StartDoc"), WinSpooler::startDoc(dc, document));
+    }
+    int startPage(HDC dc) override {
+        return step(QStringLiteral("StartPage"), WinSpooler::startPage(dc));
+    }
+    int endPage(HDC dc) override {
+        return step(QStringLiteral("EndPage"), WinSpooler::endPage(dc));
+    }
+    int endDoc(HDC dc) override { return step(QStringLiteral("EndDoc"), WinSpooler::endDoc(dc)); }
+    int abortDoc(HDC dc) override {
+        return step(QStringLiteral("AbortDoc"), WinSpooler::abortDoc(dc));
+    }
+
+private:
+    int step(const QString& call, int result) {
+        log << call + (result > 0 ? QString() : QStringLiteral(" failed"));
+        return result;
+    }
+
+    bool direct_;
 };
 
 std::optional<std::string> printFailure(Printing& printing, PrintOutSource& source) {
@@ -158,12 +215,29 @@ std::optional<std::string> printFailure(Printing& printing, PrintOutSource& sour
     return std::nullopt;
 }
 
+// The pages of the last print file the scheduler's queue wrote.
+int printedPages() {
+    const QString said =
+        runHost(QStringLiteral("/usr/bin/pdfinfo"), {cupsDir() + QStringLiteral("/out/job.pdf")});
+    for (const QString& line : said.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Pages:")))
+            return line.section(u':', 1).trimmed().toInt();
+    return -1;
+}
+
+// Waits without taking events: the test has no window that needs them, and under wine, once the
+// test has started programs of the machine it runs on, the thread's wait for messages can keep
+// reporting input that never comes, so that Qt's event loop never returns.
+void pause(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
 bool waitForJobs(int count) {
     for (int i = 0; i < 300; ++i) {
         const QString pending = runHost(QStringLiteral("/usr/bin/lpstat"), {QStringLiteral("-o")});
         if (pending.trimmed().isEmpty() && schedulerJobs().size() == count)
             return true;
-        QTest::qWait(100);
+        pause(100);
     }
     return false;
 }
@@ -220,7 +294,7 @@ private slots:
         QVERIFY2(failure, "a print-out abandoned on its second page was reported as sent");
         QCOMPARE(*failure, std::string("The print-out was abandoned"));
         QCOMPARE(spooledJobs(Queue), 0);
-        QTest::qWait(2000); // anything handed over would be in the scheduler by now
+        pause(2000); // anything handed over would be in the scheduler by now
         QCOMPARE(schedulerJobs().size(), before);
         QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/job.pdf")));
         // Nothing of it holds the printer: the next job goes through.
@@ -228,6 +302,97 @@ private slots:
         const auto next = printFailure(printing, whole);
         QVERIFY2(!next, next ? next->c_str() : "");
         QVERIFY(waitForJobs(before + 1));
+    }
+
+    void jobIsHeldUntilWholeThenLetGo_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("spooled") << false;
+        QTest::newRow("printing directly") << true;
+    }
+    // The spooler gets the pages only once all are drawn, holds a spooled job paused until it
+    // has all of them and then lets it go; the scheduler gets it once, whole, and nothing of it
+    // while it is sent. (Wine's spooler takes the pause without holding the job: it sends
+    // nothing before EndDoc, and has forgotten the job by the time it is let go.)
+    void jobIsHeldUntilWholeThenLetGo() {
+        QFETCH(bool, direct);
+        const int before = schedulerJobs().size();
+        WatchedSpooler spooler(direct);
+        const WinSpooler::StandIn standIn(spooler);
+        Printing printing;
+        LongPrintOut source;
+        // The scheduler's jobs each time the job asked, once its document had opened.
+        QList<int> seen;
+        source.onAsked = [&] {
+            if (spooler.log.contains(QStringLiteral("StartDoc")))
+                seen << schedulerJobs().size();
+        };
+        const auto failure = printFailure(printing, source);
+        QVERIFY2(!failure, failure ? failure->c_str() : "");
+        const int pages = printing.lastJob().pages;
+        QVERIFY(pages >= 3);
+
+        const QString log = spooler.log.join(u',');
+        QCOMPARE(spooler.log.value(0), QStringLiteral("StartDoc"));
+        if (direct) {
+            QVERIFY2(!log.contains(QStringLiteral("Pause")) &&
+                         !log.contains(QStringLiteral("Resume")),
+                     qPrintable(log));
+            QCOMPARE(spooler.log.constLast(), QStringLiteral("EndDoc"));
+        } else {
+            QCOMPARE(spooler.log.value(1), QStringLiteral("Pause done"));
+            QCOMPARE(spooler.log.value(spooler.log.size() - 2), QStringLiteral("EndDoc"));
+            QVERIFY2(spooler.log.constLast().startsWith(QStringLiteral("Resume ")),
+                     qPrintable(log));
+        }
+        QCOMPARE(spooler.log.count(QStringLiteral("EndPage")), pages);
+        QVERIFY2(!log.contains(QStringLiteral("Delete")) &&
+                     !log.contains(QStringLiteral("AbortDoc")),
+                 qPrintable(log));
+        QCOMPARE(seen, QList<int>(pages, before));
+
+        QVERIFY(waitForJobs(before + 1));
+        QCOMPARE(printedPages(), pages);
+        pause(1000); // a second copy would be in the scheduler by now
+        QCOMPARE(schedulerJobs().size(), before + 1);
+    }
+
+    void abandonedWhileSentLeavesNoJob_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("spooled") << false;
+        QTest::newRow("printing directly") << true;
+    }
+    // The program ends while the pages go to the spooler, after the second: the job is deleted
+    // from the spooler, and nothing reaches the scheduler.
+    void abandonedWhileSentLeavesNoJob() {
+        QFETCH(bool, direct);
+        const int before = schedulerJobs().size();
+        WatchedSpooler spooler(direct);
+        const WinSpooler::StandIn standIn(spooler);
+        Printing printing;
+        LongPrintOut whole;
+        const auto first = printFailure(printing, whole);
+        QVERIFY2(!first, first ? first->c_str() : "");
+        QVERIFY(waitForJobs(before + 1));
+        QFile::remove(cupsDir() + QStringLiteral("/out/job.pdf"));
+        spooler.log.clear();
+
+        // Asked after each page drawn but the last, then after each page sent.
+        LongPrintOut source(printing.lastJob().pages - 1 + 2);
+        const auto failure = printFailure(printing, source);
+        QVERIFY2(failure, "a print-out abandoned while it was sent was reported as sent");
+        QCOMPARE(*failure, std::string("The print-out was abandoned"));
+        QCOMPARE(spooler.log.count(QStringLiteral("EndPage")), 2);
+        // Wine's AbortDoc reports a failure and its spooler ignores the deletion: what counts
+        // is that the job never reaches the scheduler.
+        const QStringList after =
+            spooler.log.mid(spooler.log.lastIndexOf(QStringLiteral("EndPage")) + 1);
+        QVERIFY2(after.size() == 2 && after[0].startsWith(QStringLiteral("AbortDoc")) &&
+                     after[1].startsWith(QStringLiteral("Delete ")),
+                 qPrintable(spooler.log.join(u',')));
+        QCOMPARE(spooledJobs(Queue), 0);
+        pause(2000); // anything handed over would be in the scheduler by now
+        QCOMPARE(schedulerJobs().size(), before + 1);
+        QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/job.pdf")));
     }
 
     // Last: it takes the queue away.

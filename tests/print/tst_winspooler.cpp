@@ -18,6 +18,7 @@
 
 #include <winspool.h>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -50,8 +51,16 @@ public:
     QString defaultPrinter = QStringLiteral("Office");
     // Printers added to the list each time it is read, this many times.
     int growths = 0;
+    // The printer prints directly, without spooling.
+    bool direct = false;
+    // Whether the spooler still has the job after EndDoc; one that does not (it sent the job
+    // on without waiting to be told) answers for it with this error, as for any unknown job.
+    bool keepsEndedJob = true;
+    DWORD unknownJobError = ERROR_INVALID_PARAMETER;
     QStringList log;
     int openHandles = 0;
+    // How many lines had been drawn when the document was opened.
+    int linesBeforeDocument = -1;
 
     void failOn(const QString& call, int time, int result, DWORD error) {
         faults_[call] = {time, result, error};
@@ -123,6 +132,66 @@ public:
         return TRUE;
     }
 
+    BOOL getPrinter(HANDLE, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) override {
+        if (const auto failed = fault(QStringLiteral("GetPrinter")))
+            return *failed;
+        if (level != 2) {
+            SetLastError(ERROR_INVALID_LEVEL);
+            return FALSE;
+        }
+        *needed = sizeof(PRINTER_INFO_2W);
+        if (size < *needed) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        PRINTER_INFO_2W info{};
+        info.Attributes = PRINTER_ATTRIBUTE_LOCAL | (direct ? PRINTER_ATTRIBUTE_DIRECT : 0);
+        std::memcpy(buffer, &info, sizeof info);
+        return TRUE;
+    }
+    BOOL setJob(HANDLE, DWORD job, DWORD command) override {
+        const QString call = command == JOB_CONTROL_PAUSE    ? QStringLiteral("Pause")
+                             : command == JOB_CONTROL_RESUME ? QStringLiteral("Resume")
+                             : command == JOB_CONTROL_DELETE
+                                 ? QStringLiteral("Delete")
+                                 : QStringLiteral("Command %1").arg(command);
+        const QString entry = QStringLiteral("%1 %2").arg(call).arg(job);
+        if (const auto failed = fault(call)) {
+            log << entry + QStringLiteral(" failed");
+            return *failed;
+        }
+        if (!knows(job)) {
+            log << entry + QStringLiteral(" unknown");
+            SetLastError(unknownJobError);
+            return FALSE;
+        }
+        log << entry;
+        if (command == JOB_CONTROL_DELETE)
+            jobThere_ = false;
+        return TRUE;
+    }
+    BOOL getJob(HANDLE, DWORD job, DWORD level, BYTE* buffer, DWORD size, DWORD* needed) override {
+        if (const auto failed = fault(QStringLiteral("GetJob")))
+            return *failed;
+        if (!knows(job)) {
+            SetLastError(unknownJobError);
+            return FALSE;
+        }
+        if (level != 1) {
+            SetLastError(ERROR_INVALID_LEVEL);
+            return FALSE;
+        }
+        *needed = sizeof(JOB_INFO_1W);
+        if (size < *needed) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        JOB_INFO_1W info{};
+        info.JobId = job;
+        std::memcpy(buffer, &info, sizeof info);
+        return TRUE;
+    }
+
     // A memory device context of the screen's stands in for the printer's.
     HDC createDC(const std::wstring& printer) override {
         if (fault(QStringLiteral("CreateDC")))
@@ -131,12 +200,29 @@ public:
         return CreateCompatibleDC(nullptr);
     }
     int startDoc(HDC, const DOCINFOW*) override {
-        return spoolerStep(QStringLiteral("StartDoc"), JobId);
+        linesBeforeDocument = calls(QStringLiteral("TextOut"));
+        const int started = spoolerStep(QStringLiteral("StartDoc"), JobId);
+        jobThere_ = started > 0;
+        return started;
     }
     int startPage(HDC) override { return spoolerStep(QStringLiteral("StartPage")); }
     int endPage(HDC) override { return spoolerStep(QStringLiteral("EndPage")); }
-    int endDoc(HDC) override { return spoolerStep(QStringLiteral("EndDoc")); }
+    int endDoc(HDC) override {
+        const int ended = spoolerStep(QStringLiteral("EndDoc"));
+        if (ended > 0 && !keepsEndedJob)
+            jobThere_ = false;
+        return ended;
+    }
+    // Keeps the job, as a spooler that only deletes it when told would.
     int abortDoc(HDC) override { return spoolerStep(QStringLiteral("AbortDoc")); }
+    BOOL playMetafile(HDC dc, HENHMETAFILE metafile, const RECT* into) override {
+        if (const auto failed = fault(QStringLiteral("Play"))) {
+            log << QStringLiteral("Play failed");
+            return *failed;
+        }
+        log << QStringLiteral("Play");
+        return WinSpooler::playMetafile(dc, metafile, into);
+    }
 
     HFONT createFont(const LOGFONTW* font) override {
         if (fault(QStringLiteral("CreateFont")))
@@ -170,6 +256,7 @@ private:
         SetLastError(found->error);
         return found->result;
     }
+    bool knows(DWORD job) const { return jobThere_ && job == JobId; }
     int spoolerStep(const QString& call, int done = 1) {
         if (const auto failed = fault(call)) {
             log << call + QStringLiteral(" failed");
@@ -181,6 +268,7 @@ private:
 
     QHash<QString, Fault> faults_;
     QHash<QString, int> calls_;
+    bool jobThere_ = false;
 };
 
 // Numbered lines, enough for several pages; a program that stops answering (it is ending)
@@ -276,11 +364,14 @@ private slots:
         QCOMPARE(spooler.openHandles, 0);
     }
 
-    void drawingFailure_data() {
+    void failureBeforeTheJob_data() {
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("time");
         QTest::addColumn<uint>("error");
         QTest::addColumn<QString>("message");
+        QTest::newRow("printer's settings")
+            << QStringLiteral("GetPrinter") << 1 << uint(RPC_S_SERVER_UNAVAILABLE)
+            << QStringLiteral("The printer Office cannot be reached: %1");
         QTest::newRow("device context")
             << QStringLiteral("CreateDC") << 1 << uint(ERROR_OUTOFMEMORY)
             << QStringLiteral("The printer Office cannot be prepared for printing: %1");
@@ -294,7 +385,7 @@ private slots:
             << QStringLiteral("TextOut") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY)
             << QStringLiteral("The text for the printer Office could not be drawn: %1");
         QTest::newRow("a line on page 2")
-            << QStringLiteral("TextOut") << 90 << uint(ERROR_INVALID_HANDLE)
+            << QStringLiteral("TextOut") << 60 << uint(ERROR_INVALID_HANDLE)
             << QStringLiteral("The text for the printer Office could not be drawn: %1");
         QTest::newRow("a line, no reason")
             << QStringLiteral("TextOut") << 20 << uint(ERROR_SUCCESS)
@@ -304,8 +395,9 @@ private slots:
             << QStringLiteral("TextExtent") << 3 << uint(ERROR_NOT_ENOUGH_MEMORY)
             << QStringLiteral("The text for the printer Office could not be measured: %1");
     }
-    // The failure names the printer and the system's reason, and no job is left behind.
-    void drawingFailure() {
+    // The failure names the printer and the system's reason; the job was never opened, as every
+    // page is drawn before it is.
+    void failureBeforeTheJob() {
         QFETCH(QString, call);
         QFETCH(int, time);
         QFETCH(uint, error);
@@ -317,15 +409,14 @@ private slots:
         const auto failure = printFailure(printing);
         QVERIFY2(failure, "a print-out that could not be drawn was reported as sent");
         QCOMPARE(*failure, message.arg(systemText(error)));
-        QVERIFY2(!spooler.log.contains(QStringLiteral("EndDoc")),
+        QVERIFY2(!spooler.log.contains(QStringLiteral("StartDoc")),
                  qPrintable(spooler.log.join(u',')));
-        QCOMPARE(spooler.log.contains(QStringLiteral("StartDoc")),
-                 spooler.log.contains(QStringLiteral("AbortDoc")));
         QCOMPARE(printing.printer(), std::optional<QString>(QStringLiteral("Office")));
         QCOMPARE(spooler.openHandles, 0);
     }
 
     void spoolerRefusal_data() {
+        QTest::addColumn<bool>("direct");
         QTest::addColumn<QString>("call");
         QTest::addColumn<int>("time");
         QTest::addColumn<int>("result");
@@ -335,41 +426,54 @@ private slots:
         const QString job = QStringLiteral(
             "The printer Office did not take the job: the print spooler refused it (%1)");
         QTest::newRow("page 2, disk full")
-            << QStringLiteral("EndPage") << 2 << SP_ERROR << uint(ERROR_DISK_FULL)
+            << false << QStringLiteral("EndPage") << 2 << SP_ERROR << uint(ERROR_DISK_FULL)
             << page.arg(systemText(ERROR_DISK_FULL));
         QTest::newRow("page 2, deleted in the queue")
-            << QStringLiteral("EndPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
             << page.arg(QStringLiteral("the job was deleted in the print queue"));
         QTest::newRow("page 1, no room to spool")
-            << QStringLiteral("EndPage") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndPage") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
             << page.arg(QStringLiteral("there is no room left on the disk to spool the job"));
         QTest::newRow("page 3, out of memory")
-            << QStringLiteral("EndPage") << 3 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndPage") << 3 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
             << page.arg(QStringLiteral("the system ran out of memory"));
         QTest::newRow("page 2, abandoned")
-            << QStringLiteral("EndPage") << 2 << SP_APPABORT << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndPage") << 2 << SP_APPABORT << uint(ERROR_SUCCESS)
             << page.arg(QStringLiteral("the job was abandoned"));
         QTest::newRow("page 2 not started")
-            << QStringLiteral("StartPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("StartPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
             << QStringLiteral("The printer Office did not start a page: "
                               "the job was deleted in the print queue");
         QTest::newRow("document, no room to spool")
-            << QStringLiteral("StartDoc") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("StartDoc") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
             << QStringLiteral("The printer Office did not take the job: "
                               "there is no room left on the disk to spool the job");
         QTest::newRow("hand-over, deleted in the queue")
-            << QStringLiteral("EndDoc") << 1 << SP_USERABORT << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndDoc") << 1 << SP_USERABORT << uint(ERROR_SUCCESS)
             << job.arg(QStringLiteral("the job was deleted in the print queue"));
         QTest::newRow("hand-over, out of memory")
-            << QStringLiteral("EndDoc") << 1 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
+            << false << QStringLiteral("EndDoc") << 1 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
             << job.arg(QStringLiteral("the system ran out of memory"));
         QTest::newRow("hand-over, access denied")
-            << QStringLiteral("EndDoc") << 1 << SP_ERROR << uint(ERROR_ACCESS_DENIED)
+            << false << QStringLiteral("EndDoc") << 1 << SP_ERROR << uint(ERROR_ACCESS_DENIED)
             << job.arg(systemText(ERROR_ACCESS_DENIED));
+        QTest::newRow("page 2 not drawn on the printer")
+            << false << QStringLiteral("Play") << 2 << FALSE << uint(ERROR_NOT_ENOUGH_MEMORY)
+            << QStringLiteral("The printer Office could not draw a page: %1")
+                   .arg(systemText(ERROR_NOT_ENOUGH_MEMORY));
+        QTest::newRow("direct printer, page 2, disk full")
+            << true << QStringLiteral("EndPage") << 2 << SP_ERROR << uint(ERROR_DISK_FULL)
+            << page.arg(systemText(ERROR_DISK_FULL));
+        QTest::newRow("direct printer, page 3 not started")
+            << true << QStringLiteral("StartPage") << 3 << SP_ERROR << uint(ERROR_NOT_READY)
+            << QStringLiteral("The printer Office did not start a page: %1")
+                   .arg(systemText(ERROR_NOT_READY));
     }
-    // The spooler's own codes, which come without a last error, each give their reason; the
-    // job is abandoned in the spooler.
+    // The spooler's own codes, which come without a last error, each give their reason. The
+    // job is deleted from the spooler and never let go: nothing of it is printed while the
+    // spooler holds it.
     void spoolerRefusal() {
+        QFETCH(bool, direct);
         QFETCH(QString, call);
         QFETCH(int, time);
         QFETCH(int, result);
@@ -377,14 +481,138 @@ private slots:
         QFETCH(QString, message);
         FakeSpooler spooler;
         const WinSpooler::StandIn standIn(spooler);
+        spooler.direct = direct;
         spooler.failOn(call, time, result, error);
         Printing printing;
         const auto failure = printFailure(printing);
         QVERIFY2(failure, "a job the spooler refused was reported as sent");
         QCOMPARE(*failure, message);
-        if (call != QStringLiteral("StartDoc") && call != QStringLiteral("EndDoc"))
-            QVERIFY2(spooler.log.contains(QStringLiteral("AbortDoc")),
-                     qPrintable(spooler.log.join(u',')));
+        const QString log = spooler.log.join(u',');
+        const qsizetype failedAt = spooler.log.indexOf(call + QStringLiteral(" failed"));
+        QVERIFY2(failedAt >= 0, qPrintable(log));
+        QCOMPARE(spooler.log.contains(QStringLiteral("Pause 7")),
+                 !direct && call != QStringLiteral("StartDoc"));
+        // Nothing after the refusal but the job's deletion.
+        const QStringList deleted{QStringLiteral("AbortDoc"), QStringLiteral("Delete 7")};
+        QCOMPARE(spooler.log.mid(failedAt + 1),
+                 call == QStringLiteral("StartDoc") ? QStringList() : deleted);
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void wholeJob_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::addColumn<bool>("pauseRefused");
+        QTest::newRow("spooled") << false << false;
+        QTest::newRow("spooler that will not pause it") << false << true;
+        QTest::newRow("direct printer") << true << false;
+    }
+    // Every page is drawn before the document opens; a spooled job is paused as soon as it
+    // opens and let go once the spooler has all of it. A direct printer's job is never paused:
+    // the spooler would have nothing to hold.
+    void wholeJob() {
+        QFETCH(bool, direct);
+        QFETCH(bool, pauseRefused);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.direct = direct;
+        if (pauseRefused)
+            spooler.failOn(QStringLiteral("Pause"), 0, FALSE, ERROR_ACCESS_DENIED);
+        Printing printing;
+        const auto failure = printFailure(printing);
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+        const int pages = printing.lastJob().pages;
+        QVERIFY(pages >= 3);
+        QStringList expected{QStringLiteral("CreateDC Office"), QStringLiteral("StartDoc")};
+        if (!direct)
+            expected << (pauseRefused ? QStringLiteral("Pause 7 failed")
+                                      : QStringLiteral("Pause 7"));
+        for (int page = 0; page < pages; ++page)
+            expected << QStringLiteral("StartPage") << QStringLiteral("Play")
+                     << QStringLiteral("EndPage");
+        expected << QStringLiteral("EndDoc");
+        if (!direct && !pauseRefused)
+            expected << QStringLiteral("Resume 7");
+        QCOMPARE(spooler.log, expected);
+        QVERIFY(spooler.calls(QStringLiteral("TextOut")) > 0);
+        QCOMPARE(spooler.linesBeforeDocument, spooler.calls(QStringLiteral("TextOut")));
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void abandonedWhileSent_data() {
+        QTest::addColumn<bool>("direct");
+        QTest::newRow("spooled") << false;
+        QTest::newRow("direct printer") << true;
+    }
+    // The program ends while the pages go to the spooler: the job is deleted, never let go.
+    void abandonedWhileSent() {
+        QFETCH(bool, direct);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.direct = direct;
+        int pages = 0;
+        {
+            Printing whole;
+            QVERIFY(!printFailure(whole));
+            pages = whole.lastJob().pages;
+        }
+        spooler.log.clear();
+        // Asked after each page drawn but the last, then after each page sent.
+        Lines source(pages - 1 + 2);
+        Printing printing;
+        const auto failure = printFailure(printing, source);
+        QCOMPARE(failure, std::optional<QString>(QStringLiteral("The print-out was abandoned")));
+        QCOMPARE(spooler.log.count(QStringLiteral("EndPage")), 2);
+        QCOMPARE(spooler.log.mid(spooler.log.lastIndexOf(QStringLiteral("EndPage")) + 1),
+                 (QStringList{QStringLiteral("AbortDoc"), QStringLiteral("Delete 7")}));
+        QCOMPARE(spooler.openHandles, 0);
+    }
+
+    void releaseFailure_data() {
+        QTest::addColumn<bool>("keepsEndedJob");
+        QTest::addColumn<uint>("unknownJobError");
+        QTest::addColumn<uint>("getJobError");
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("still held")
+            << true << uint(ERROR_INVALID_PARAMETER) << uint(ERROR_SUCCESS) << true;
+        QTest::newRow("spooler cannot tell")
+            << true << uint(ERROR_INVALID_PARAMETER) << uint(RPC_S_SERVER_UNAVAILABLE) << true;
+        // A spooler that did not hold the job sent it on whole at EndDoc and forgot it, as
+        // wine's does: there is nothing left to let go.
+        QTest::newRow("sent on already, Windows' answer")
+            << false << uint(ERROR_INVALID_PARAMETER) << uint(ERROR_SUCCESS) << false;
+        QTest::newRow("sent on already, wine's answer")
+            << false << uint(ERROR_SUCCESS) << uint(ERROR_SUCCESS) << false;
+    }
+    // A job the spooler took whole but will not let go is deleted and reported with the
+    // spooler's reason; one it has already sent on is printed.
+    void releaseFailure() {
+        QFETCH(bool, keepsEndedJob);
+        QFETCH(uint, unknownJobError);
+        QFETCH(uint, getJobError);
+        QFETCH(bool, fails);
+        FakeSpooler spooler;
+        const WinSpooler::StandIn standIn(spooler);
+        spooler.keepsEndedJob = keepsEndedJob;
+        spooler.unknownJobError = unknownJobError;
+        if (keepsEndedJob)
+            spooler.failOn(QStringLiteral("Resume"), 0, FALSE, ERROR_ACCESS_DENIED);
+        if (getJobError != ERROR_SUCCESS)
+            spooler.failOn(QStringLiteral("GetJob"), 0, FALSE, getJobError);
+        Printing printing;
+        const auto failure = printFailure(printing);
+        const qsizetype endedAt = spooler.log.indexOf(QStringLiteral("EndDoc"));
+        QVERIFY2(endedAt >= 0, qPrintable(spooler.log.join(u',')));
+        if (fails) {
+            QCOMPARE(failure, std::optional<QString>(
+                                  QStringLiteral("The job could not be released to the printer "
+                                                 "Office: ") +
+                                  systemText(ERROR_ACCESS_DENIED)));
+            QCOMPARE(spooler.log.mid(endedAt + 1),
+                     (QStringList{QStringLiteral("Resume 7 failed"), QStringLiteral("Delete 7")}));
+        } else {
+            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            QCOMPARE(spooler.log.mid(endedAt + 1), QStringList{QStringLiteral("Resume 7 unknown")});
+        }
         QCOMPARE(spooler.openHandles, 0);
     }
 
