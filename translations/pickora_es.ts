@@ -427,5 +427,15 @@
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
         <translation>No se puede acceder a la impresora %1: %2</translation>
     </message>
+    <message>
+        <source>The printer %1 could not draw a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La impresora %1 no pudo dibujar una página: %2</translation>
+    </message>
+    <message>
+        <source>The job could not be released to the printer %1: %2</source>
+        <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>No se pudo liberar el trabajo para la impresora %1: %2</translation>
+    </message>
 </context>
 </TS>

@@ -427,5 +427,15 @@
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
         <translation>L’imprimante %1 est inaccessible : %2</translation>
     </message>
+    <message>
+        <source>The printer %1 could not draw a page: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>L’imprimante %1 n’a pas pu dessiner une page : %2</translation>
+    </message>
+    <message>
+        <source>The job could not be released to the printer %1: %2</source>
+        <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Impossible de libérer la tâche pour l’imprimante %1 : %2</translation>
+    </message>
 </context>
 </TS>
