@@ -5,7 +5,7 @@
 // character comes out exactly once and in order, and nothing is drawn past the printable
 // area but a character wider than the whole page, which has to go somewhere.
 #include "fuzz/FuzzInput.h"
-#include "print/TextPrintJob.h"
+#include "print/layout/TextPrintJob.h"
 #include "tests/common/FakePageSurface.h"
 
 #include <cstdlib>

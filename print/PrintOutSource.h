@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/PrintContent.h"
+#include "print/layout/PrintContent.h"
 
 #include <QString>
 

@@ -3,23 +3,27 @@
 
 #include "print/PrintOutWriter.h"
 
-#include "print/LineView.h"
 #include "print/PrintOutSource.h"
 #include "print/PrinterSurface.h"
-#include "print/TextPrintJob.h"
+#include "print/layout/LineView.h"
+#include "print/layout/TextPrintJob.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 
 namespace pickora {
 
-void writePrintOut(PageSurface& surface, PrintOutSource& source) {
+JobMetrics writePrintOut(PageSurface& surface, PrintOutSource& source) {
+    JobMetrics metrics{surface.resolution(), surface.pageWidth(),    surface.pageHeight(),
+                       surface.charHeight(), surface.textHeight({}), 0};
     TextPrintJob text(surface);
     const PrintContent what = source.content();
     for (const QString& line : what.header)
         text.writeLine(line);
     // The list's lines are laid out as they are written: the print-out is never held whole.
     LineView(what.list).forEachLine([&text](QStringView line) { text.writeLine(line); });
+    metrics.pages = surface.pages();
+    return metrics;
 }
 
 JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
@@ -27,11 +31,7 @@ JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFo
     painter.setFont(QFont(font, &device));
     painter.setPen(colour);
     PrinterSurface surface(device, painter, [&source] { return source.keepAnswering(); });
-    JobMetrics metrics{device.logicalDpiY(), surface.pageWidth(),    surface.pageHeight(),
-                       surface.charHeight(), surface.textHeight({}), 0};
-    writePrintOut(surface, source);
-    metrics.pages = surface.pages();
-    return metrics;
+    return writePrintOut(surface, source);
 }
 
 } // namespace pickora

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/JobMetrics.h"
+#include "print/layout/JobMetrics.h"
 
 class QColor;
 class QFont;
@@ -16,11 +16,10 @@ class PageSurface;
 class PrintOutSource;
 
 // Writes the header and the list's display lines that the source gives down a surface,
-// whatever the print system behind it.
-void writePrintOut(PageSurface& surface, PrintOutSource& source);
+// whatever the print system behind it; returns the measures the job was laid out with.
+JobMetrics writePrintOut(PageSurface& surface, PrintOutSource& source);
 
-// The same on a device the painter is open on; returns the measures the job was laid out
-// with.
+// The same on a device the painter is open on.
 JobMetrics writePrintOut(QPagedPaintDevice& device, QPainter& painter, const QFont& font,
                          const QColor& colour, PrintOutSource& source);
 

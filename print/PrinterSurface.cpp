@@ -4,8 +4,8 @@
 #include "print/PrinterSurface.h"
 
 #include "core/Failure.h"
-#include "print/PlainLatin.h"
 #include "print/PrintFailures.h"
+#include "print/layout/PlainLatin.h"
 
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -49,6 +49,10 @@ bool PrinterSurface::surelyFits(QStringView text, int room) const {
 
 void PrinterSurface::drawText(int x, int y, QStringView text) {
     painter_.drawText(QPoint(x, y + metrics_.ascent()), borrowed(text));
+}
+
+int PrinterSurface::resolution() const {
+    return printer_.logicalDpiY();
 }
 
 void PrinterSurface::newPage() {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/PageSurface.h"
+#include "print/layout/PageSurface.h"
 
 #include <QFontMetrics>
 
@@ -32,8 +32,8 @@ public:
     int textHeight(QStringView) const override { return metrics_.height(); }
     void drawText(int x, int y, QStringView text) override;
     void newPage() override;
-
-    int pages() const { return pages_; }
+    int pages() const override { return pages_; }
+    int resolution() const override;
 
 private:
     QPagedPaintDevice& printer_;

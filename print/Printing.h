@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/JobMetrics.h"
+#include "print/layout/JobMetrics.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,8 +35,8 @@ public:
     const JobMetrics& lastJob() const { return lastJob_; }
 
 private:
-    // The print system's own part of a job (CupsPrinting.cpp or WinPrinting.cpp, as the
-    // platform has it).
+    // The print system's own part of a job (cups/CupsPrinting.cpp or windows/WinPrinting.cpp, as
+    // the platform has it).
     void printJob(const QFont& font, const QColor& colour, PrintOutSource& source);
     // The printer found for this run, or the one the system names as its default now.
     QString findPrinter(const std::function<std::optional<QString>()>& systemDefault);

@@ -79,7 +79,7 @@ scheduler_jobs() { lpstat -W all -o "$@" 2>/dev/null | wc -l; }
 job_names() { # the names of the queue's jobs, read from the scheduler
     local socket
     socket=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$CUPS_SERVER")
-    ipptool -tv "ipp://$socket/printers/PickoraPDF" "$root/tests/print/jobnames.test" 2>/dev/null |
+    ipptool -tv "ipp://$socket/printers/PickoraPDF" "$root/tests/print/windows/jobnames.test" 2>/dev/null |
         sed -n 's/^ *job-name ([^)]*) = \{0,1\}//p'
 }
 error_box() { # PRESS EXPECTED-START: Alt+P on the main window gives the error box with that text

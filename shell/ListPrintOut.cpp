@@ -3,7 +3,7 @@
 
 #include "shell/ListPrintOut.h"
 
-#include "print/HeaderLines.h"
+#include "print/layout/HeaderLines.h"
 #include "shell/PasswordBox.h"
 #include "shell/TerminationSignals.h"
 #include "widgets/ResultMemo.h"

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/LineView.h"
+#include "print/layout/LineView.h"
 #include "shell/ListPrintOut.h"
 #include "widgets/ResultMemo.h"
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/PageSurface.h"
+#include "print/layout/PageSurface.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +33,6 @@ public:
         , widthOf_(std::move(widthOf)) {}
 
     QList<Piece> pieces;
-    int pages = 1;
 
     // "x,y:text" for drawn text and "|" for a new page, in order.
     QStringList log() const {
@@ -44,13 +43,13 @@ public:
                 lines << QStringLiteral("|");
             lines << QStringLiteral("%1,%2:%3").arg(piece.x).arg(piece.y).arg(piece.text);
         }
-        for (; page < pages; ++page)
+        for (; page < pages_; ++page)
             lines << QStringLiteral("|");
         return lines;
     }
     // How many pieces each page holds.
     QList<int> piecesPerPage() const {
-        QList<int> counts(pages, 0);
+        QList<int> counts(pages_, 0);
         for (const Piece& piece : pieces)
             ++counts[piece.page - 1];
         return counts;
@@ -62,9 +61,11 @@ public:
     int textWidth(QStringView text) const override { return widthOf_(text); }
     int textHeight(QStringView) const override { return textHeight_; }
     void drawText(int x, int y, QStringView text) override {
-        pieces.append({pages, x, y, text.toString()});
+        pieces.append({pages_, x, y, text.toString()});
     }
-    void newPage() override { ++pages; }
+    void newPage() override { ++pages_; }
+    int pages() const override { return pages_; }
+    int resolution() const override { return 0; }
 
     static int tenUnitsACharacter(QStringView text) {
         int width = 0;
@@ -84,4 +85,5 @@ private:
     int charHeight_;
     int textHeight_;
     WidthOf widthOf_;
+    int pages_ = 1;
 };

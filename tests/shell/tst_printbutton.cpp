@@ -6,10 +6,10 @@
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
 
-#include "print/HeaderLines.h"
-#include "print/JobMetrics.h"
+#include "print/layout/HeaderLines.h"
+#include "print/layout/JobMetrics.h"
 #include "print/Printing.h"
-#include "print/TextPrintJob.h"
+#include "print/layout/TextPrintJob.h"
 #include "shell/Application.h"
 #include "tests/common/DisplayLines.h"
 #include "tests/common/FakePageSurface.h"

@@ -7,7 +7,7 @@
 #include "tests/common/WindowTestCase.h"
 
 #include "core/Conversion.h"
-#include "print/HeaderLines.h"
+#include "print/layout/HeaderLines.h"
 #include "shell/About.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Translations.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/SetLineBreaker.h"
+#include "print/layout/SetLineBreaker.h"
 
-#include "print/LaidOutStarts.h"
+#include "print/layout/LaidOutStarts.h"
 
 #include <QFontMetricsF>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/PrintSystem.h"
+#include "print/cups/PrintSystem.h"
 
-#include "print/IppConnection.h"
+#include "print/cups/IppConnection.h"
 #include "print/PrintFailures.h"
 #include "print/PrinterGone.h"
 

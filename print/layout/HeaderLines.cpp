@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/HeaderLines.h"
+#include "print/layout/HeaderLines.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "tests/common/PrintFixture.h"
 
 #include "core/Failure.h"
-#include "print/PrintSystem.h"
+#include "print/cups/PrintSystem.h"
 #include "print/Printing.h"
 #include "tests/common/FixedPrintOut.h"
 #include "tests/common/SlowScheduler.h"

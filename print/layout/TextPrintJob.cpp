@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/TextPrintJob.h"
+#include "print/layout/TextPrintJob.h"
 
-#include "print/PageSurface.h"
+#include "print/layout/PageSurface.h"
 
 #include <algorithm>
 

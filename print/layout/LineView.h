@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "print/ListSnapshot.h"
-#include "print/SetLineBreaker.h"
+#include "print/layout/ListSnapshot.h"
+#include "print/layout/SetLineBreaker.h"
 
 #include <QStringView>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/ListSnapshot.h"
+#include "print/layout/ListSnapshot.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "print/WinSpooler.h"
+#include "print/windows/WinSpooler.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/WinPrintJob.h"
+#include "print/windows/WinPrintJob.h"
 
 #include "core/Failure.h"
 #include "print/PrintFailures.h"

@@ -10,7 +10,7 @@
 #include "core/Failure.h"
 #include "print/PrintOutSource.h"
 #include "print/Printing.h"
-#include "print/WinSpooler.h"
+#include "print/windows/WinSpooler.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/IppConnection.h"
+#include "print/cups/IppConnection.h"
 
 #include "print/PrintFailures.h"
 

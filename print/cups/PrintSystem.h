@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/Failure.h"
-#include "print/IppConnection.h"
-#include "print/PrinterSettings.h"
+#include "print/cups/IppConnection.h"
+#include "print/cups/PrinterSettings.h"
 
 #include <QString>
 

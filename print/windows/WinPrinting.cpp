@@ -13,9 +13,9 @@
 
 #include "print/PrintOutSource.h"
 #include "print/PrintOutWriter.h"
-#include "print/WinPageSurface.h"
-#include "print/WinPrintJob.h"
-#include "print/WinSpooler.h"
+#include "print/windows/WinPageSurface.h"
+#include "print/windows/WinPrintJob.h"
+#include "print/windows/WinSpooler.h"
 
 #include <winspool.h>
 
@@ -68,9 +68,7 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     WinPrintJob job(name, spooler);
     const auto keepAnswering = [&source] { return source.keepAnswering(); };
     WinPageSurface surface(job, font, colour, keepAnswering);
-    writePrintOut(surface, source);
-    lastJob_ = {surface.resolution(), surface.pageWidth(),    surface.pageHeight(),
-                surface.charHeight(), surface.textHeight({}), surface.pages()};
+    lastJob_ = writePrintOut(surface, source);
     job.finish(keepAnswering);
 }
 

@@ -12,7 +12,7 @@
 #include "print/PrintFailures.h"
 #include "print/PrintOutSource.h"
 #include "print/PrintOutWriter.h"
-#include "print/PrintSystem.h"
+#include "print/cups/PrintSystem.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "print/PageSurface.h"
-#include "print/WinPrintJob.h"
+#include "print/layout/PageSurface.h"
+#include "print/windows/WinPrintJob.h"
 
 #include <QColor>
 #include <QFont>
@@ -33,9 +33,8 @@ public:
     int textHeight(QStringView) const override { return textHeight_; }
     void drawText(int x, int y, QStringView text) override;
     void newPage() override;
-
-    int resolution() const { return resolution_; }
-    int pages() const { return pages_; }
+    int pages() const override { return pages_; }
+    int resolution() const override { return resolution_; }
 
 private:
     // Everything but the font.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/LineView.h"
-#include "print/SetLineBreaker.h"
+#include "print/layout/LineView.h"
+#include "print/layout/SetLineBreaker.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/WinPageSurface.h"
+#include "print/windows/WinPageSurface.h"
 
 #include "core/Failure.h"
 #include "print/PrintFailures.h"

@@ -25,6 +25,9 @@ public:
     virtual void drawText(int x, int y, QStringView text) = 0;
     // Ends the current page and starts the next.
     virtual void newPage() = 0;
+    // The pages begun so far, and the device's dots per inch (0 where it has none).
+    virtual int pages() const = 0;
+    virtual int resolution() const = 0;
 };
 
 } // namespace pickora

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/HeaderLines.h"
-#include "print/TextPrintJob.h"
+#include "print/layout/HeaderLines.h"
+#include "print/layout/TextPrintJob.h"
 #include "tests/common/FakePageSurface.h"
 
 #include <QStringList>

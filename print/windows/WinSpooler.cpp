@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/WinSpooler.h"
+#include "print/windows/WinSpooler.h"
 
 #include <winspool.h>
 

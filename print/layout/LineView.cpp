@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Pickora authors
 // SPDX-License-Identifier: MIT
 
-#include "print/LineView.h"
+#include "print/layout/LineView.h"
 
-#include "print/LaidOutStarts.h"
-#include "print/PlainLatin.h"
+#include "print/layout/LaidOutStarts.h"
+#include "print/layout/PlainLatin.h"
 
 #include <QFontMetricsF>
 
