@@ -16,7 +16,10 @@
 namespace pickora {
 
 QString TAboutBox::supportText(const QString& phone, const QString& email) {
-    return tr("Technical Support: call %1 or write to %2").arg(phone, email);
+    // A telephone number is read as one: its spaces do not break the line.
+    QString unbroken = phone;
+    unbroken.replace(QLatin1Char(' '), QChar(0x00a0));
+    return tr("Technical Support: call %1 or write to %2").arg(unbroken, email);
 }
 
 TAboutBox::TAboutBox(QWidget* parent)

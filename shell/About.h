@@ -23,7 +23,8 @@ public:
 
     static constexpr QSize ClientSize{298, 239};
 
-    // The support paragraph from the maker's telephone number and e-mail address.
+    // The support paragraph from the maker's telephone number and e-mail address; the number
+    // stays on one line.
     static QString supportText(const QString& phone, const QString& email);
 
 protected:

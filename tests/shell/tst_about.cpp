@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace pickora;
@@ -54,12 +55,22 @@ private slots:
                  QStringLiteral(PICKORA_COPYRIGHT));
         auto* support = box.findChild<WrapLabel*>(QStringLiteral("SupportLabel"));
         QVERIFY(support->text().startsWith(QLatin1String("Technical Support:")));
-        QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_PHONE)));
+        // The number's spaces do not break the line: it shows them as no-break spaces.
+        const auto withSpaces = [](QString text) {
+            return text.replace(QChar(0x00a0), QLatin1Char(' '));
+        };
+        QVERIFY(withSpaces(support->text()).contains(QLatin1String(PICKORA_SUPPORT_PHONE)));
         QVERIFY(support->text().contains(QLatin1String(PICKORA_SUPPORT_EMAIL)));
         QVERIFY(support->alignment() & Qt::AlignHCenter);
 #ifndef Q_OS_WIN // Qt's offscreen platform on Windows has no font of the box's size and kind
-        QVERIFY2(support->heightForWidth(185) <= 39,
-                 qPrintable(support->linesForWidth(185).join(QLatin1Char('|'))));
+        const QStringList lines = support->linesForWidth(185);
+        QVERIFY2(support->heightForWidth(185) <= 39, qPrintable(lines.join(QLatin1Char('|'))));
+        QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                             [&](const QString& line) {
+                                 return withSpaces(line).contains(
+                                     QLatin1String(PICKORA_SUPPORT_PHONE));
+                             }),
+                 qPrintable(lines.join(QLatin1Char('|'))));
 #endif
 
         auto* icon = box.findChild<QLabel*>(QStringLiteral("ProgramIcon"));

@@ -9,6 +9,7 @@
 #include "core/Conversion.h"
 #include "print/layout/HeaderLines.h"
 #include "shell/About.h"
+#include "shell/Config.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Translations.h"
 #include "widgets/NumberEdit.h"
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -232,6 +234,15 @@ private slots:
             QCOMPARE(box.windowTitle(), translated("AboutBox", "About"));
             checkCaptions(box, margins);
             checkAccessKeys(box);
+            // The support telephone number is never broken over two lines.
+            auto* support = box.findChild<WrapLabel*>(QStringLiteral("SupportLabel"));
+            const QStringList lines = support->linesForWidth(support->width());
+            QVERIFY2(std::any_of(lines.begin(), lines.end(),
+                                 [](QString line) {
+                                     return line.replace(QChar(0x00a0), QLatin1Char(' '))
+                                         .contains(QLatin1String(PICKORA_SUPPORT_PHONE));
+                                 }),
+                     qPrintable(lines.join(QLatin1Char('|'))));
         }
         QVERIFY2(margins.cut.isEmpty(), qPrintable(margins.cut.join(QLatin1Char('\n'))));
         qInfo("%s: least margin %d px (\"%s\")", qPrintable(language), margins.least,
