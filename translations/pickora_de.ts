@@ -20,11 +20,11 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Ihre Ballpicks:</translation>
+        <translation>Ihre Tipps:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>Ihre Ballpicks</translation>
+        <translation>Ihre Tipps</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Zahlen pro Reihe Drehfeld</translation>
+        <translation>Drehfeld für Zahlen pro Reihe</translation>
     </message>
     <message>
         <source>Sets Required</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Anzahl Reihen Drehfeld</translation>
+        <translation>Drehfeld für die Anzahl der Reihen</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Ihre Ballpicks:</translation>
+        <translation>Ihre Tipps:</translation>
     </message>
 </context>
 <context>
@@ -405,22 +405,22 @@
     <message>
         <source>the job was deleted in the print queue</source>
         <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>der Auftrag wurde in der Druckwarteschlange gelöscht</translation>
+        <translation>Der Auftrag wurde in der Druckwarteschlange gelöscht</translation>
     </message>
     <message>
         <source>there is no room left on the disk to spool the job</source>
         <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>auf dem Datenträger ist kein Platz mehr, um den Auftrag zwischenzuspeichern</translation>
+        <translation>Auf dem Datenträger ist kein Platz mehr, um den Auftrag zwischenzuspeichern</translation>
     </message>
     <message>
         <source>the system ran out of memory</source>
         <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>dem System ist der Arbeitsspeicher ausgegangen</translation>
+        <translation>Dem System ist der Arbeitsspeicher ausgegangen</translation>
     </message>
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>der Auftrag wurde abgebrochen</translation>
+        <translation>Der Auftrag wurde abgebrochen</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
