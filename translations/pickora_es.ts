@@ -20,15 +20,15 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Sus Ballpicks:</translation>
+        <translation>Sus números:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>Sus Ballpicks</translation>
+        <translation>Sus números</translation>
     </message>
     <message>
         <source>Go!</source>
-        <translation>¡Ya!</translation>
+        <translation>¡Sortear!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Clear</source>
-        <translation>Borrar</translation>
+        <translation>Limpiar</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Sets Required:</source>
-        <translation>Número de series:</translation>
+        <translation>Cantidad de series:</translation>
     </message>
     <message>
         <source>Numbers Required</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Números por serie selector</translation>
+        <translation>Selector de números por serie</translation>
     </message>
     <message>
         <source>Sets Required</source>
-        <translation>Número de series</translation>
+        <translation>Cantidad de series</translation>
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Número de series selector</translation>
+        <translation>Selector de cantidad de series</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -130,11 +130,11 @@
     <name>pickora::HeaderLines</name>
     <message>
         <source>Printed: %1 at %2</source>
-        <translation>Impreso: %1 a las %2</translation>
+        <translation>Impreso: %1, %2</translation>
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Sus Ballpicks son:</translation>
+        <translation>Sus números:</translation>
     </message>
 </context>
 <context>
@@ -173,37 +173,37 @@
     <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
-        <translation>El sistema de impresión en %1 cerró la conexión sin responder</translation>
+        <translation>El sistema de impresión en %1 ha cerrado la conexión sin responder</translation>
     </message>
     <message>
         <source>The connection to the print system at %1 failed: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>Falló la conexión con el sistema de impresión en %1: %2</translation>
+        <translation>La conexión con el sistema de impresión en %1 ha fallado: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not accept the user %2 as the one printing</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
-        <translation>El sistema de impresión en %1 no aceptó al usuario %2 para imprimir</translation>
+        <translation>El sistema de impresión en %1 no ha aceptado al usuario %2 para imprimir</translation>
     </message>
     <message>
         <source>The print system at %1 refused the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>El sistema de impresión en %1 rechazó la solicitud: %2</translation>
+        <translation>El sistema de impresión en %1 ha rechazado la solicitud: %2</translation>
     </message>
     <message>
         <source>The print system at %1 kept refusing the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>El sistema de impresión en %1 rechazó la solicitud repetidas veces: %2</translation>
+        <translation>El sistema de impresión en %1 ha rechazado la solicitud repetidas veces: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not name the default printer: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>El sistema de impresión en %1 no indicó la impresora predeterminada: %2</translation>
+        <translation>El sistema de impresión en %1 no ha indicado la impresora predeterminada: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not give the settings of the printer %2: %3</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
-        <translation>El sistema de impresión en %1 no proporcionó la configuración de la impresora %2: %3</translation>
+        <translation>El sistema de impresión en %1 no ha proporcionado la configuración de la impresora %2: %3</translation>
     </message>
     <message>
         <source>the answer gives it no number</source>
@@ -213,22 +213,22 @@
     <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
-        <translation>El sistema de impresión en %1 no aceptó la contraseña del usuario %2</translation>
+        <translation>El sistema de impresión en %1 no ha aceptado la contraseña del usuario %2</translation>
     </message>
     <message>
         <source>The print system at %1 asked for the password of the user %2, and none was given</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
-        <translation>El sistema de impresión en %1 pidió la contraseña del usuario %2, pero no se introdujo ninguna</translation>
+        <translation>El sistema de impresión en %1 ha pedido la contraseña del usuario %2, pero no se ha introducido ninguna</translation>
     </message>
     <message>
         <source>The connection to the print system at %1 broke before it confirmed the request</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
-        <translation>La conexión con el sistema de impresión en %1 se cortó antes de que confirmara la solicitud</translation>
+        <translation>La conexión con el sistema de impresión en %1 se ha cortado antes de que confirmara la solicitud</translation>
     </message>
     <message>
         <source>The print system at %1 broke off its answer: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>El sistema de impresión en %1 interrumpió su respuesta: %2</translation>
+        <translation>El sistema de impresión en %1 ha interrumpido su respuesta: %2</translation>
     </message>
     <message>
         <source>The default printer %1 set in %2 is not there</source>
@@ -238,14 +238,14 @@
     <message>
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
-        <translation>La conexión con el sistema de impresión en %1 se cortó antes de que confirmara el trabajo: es posible que la impresora %2 lo haya recibido</translation>
+        <translation>La conexión con el sistema de impresión en %1 se ha cortado antes de que confirmara el trabajo: es posible que la impresora %2 lo haya recibido</translation>
     </message>
 </context>
 <context>
     <name>pickora::PrinterSurface</name>
     <message>
         <source>The printer did not start a new page</source>
-        <translation>La impresora no empezó una página nueva</translation>
+        <translation>La impresora no ha empezado una página nueva</translation>
     </message>
 </context>
 <context>
@@ -267,12 +267,12 @@
     </message>
     <message>
         <source>The printer did not finish the print-out</source>
-        <translation>La impresora no terminó la impresión</translation>
+        <translation>La impresora no ha terminado la impresión</translation>
     </message>
     <message>
         <source>the file on disk is not what was written</source>
         <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>el archivo en el disco no coincide con lo que se escribió</translation>
+        <translation>el archivo en el disco no coincide con lo que se ha escrito</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
@@ -280,12 +280,12 @@
     </message>
     <message>
         <source>The print-out was abandoned</source>
-        <translation>Se canceló la impresión</translation>
+        <translation>Se ha cancelado la impresión</translation>
     </message>
     <message>
         <source>no reason given</source>
         <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
-        <translation>no se indicó ningún motivo</translation>
+        <translation>no se ha indicado ningún motivo</translation>
     </message>
     <message>
         <source>The printer %1 is no longer there: %2</source>
@@ -295,7 +295,7 @@
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>La impresora %1 no aceptó el trabajo: %2</translation>
+        <translation>La impresora %1 no ha aceptado el trabajo: %2</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
@@ -362,17 +362,17 @@
     <message>
         <source>The font for the printer %1 could not be made: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>No se pudo crear la fuente para la impresora %1: %2</translation>
+        <translation>No se ha podido crear la fuente para la impresora %1: %2</translation>
     </message>
     <message>
         <source>The text for the printer %1 could not be drawn: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>No se pudo dibujar el texto para la impresora %1: %2</translation>
+        <translation>No se ha podido dibujar el texto para la impresora %1: %2</translation>
     </message>
     <message>
         <source>The text for the printer %1 could not be measured: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>No se pudo medir el texto para la impresora %1: %2</translation>
+        <translation>No se ha podido medir el texto para la impresora %1: %2</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@
     <message>
         <source>The printer %1 did not start a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>La impresora %1 no empezó una página: %2</translation>
+        <translation>La impresora %1 no ha empezado una página: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>La impresora %1 no aceptó una página: %2</translation>
+        <translation>La impresora %1 no ha aceptado una página: %2</translation>
     </message>
     <message>
         <source>system error %1</source>
@@ -395,7 +395,7 @@
     <message>
         <source>the print spooler refused it (%1)</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>la cola de impresión lo rechazó (%1)</translation>
+        <translation>la cola de impresión lo ha rechazado (%1)</translation>
     </message>
     <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
@@ -405,7 +405,7 @@
     <message>
         <source>the job was deleted in the print queue</source>
         <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>el trabajo se eliminó en la cola de impresión</translation>
+        <translation>el trabajo se ha eliminado de la cola de impresión</translation>
     </message>
     <message>
         <source>there is no room left on the disk to spool the job</source>
@@ -415,12 +415,12 @@
     <message>
         <source>the system ran out of memory</source>
         <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>el sistema se quedó sin memoria</translation>
+        <translation>el sistema se ha quedado sin memoria</translation>
     </message>
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>el trabajo se abandonó</translation>
+        <translation>el trabajo se ha cancelado</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -430,12 +430,12 @@
     <message>
         <source>The printer %1 could not draw a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>La impresora %1 no pudo dibujar una página: %2</translation>
+        <translation>La impresora %1 no ha podido dibujar una página: %2</translation>
     </message>
     <message>
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>No se pudo liberar el trabajo para la impresora %1: %2</translation>
+        <translation>No se ha podido liberar el trabajo para la impresora %1: %2</translation>
     </message>
 </context>
 </TS>
