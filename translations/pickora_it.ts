@@ -20,11 +20,11 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>I tuoi Ballpicks:</translation>
+        <translation>I tuoi numeri:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>I tuoi Ballpicks</translation>
+        <translation>I tuoi numeri</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Sets Required:</source>
-        <translation>Serie richieste:</translation>
+        <translation>Serie da estrarre:</translation>
     </message>
     <message>
         <source>Numbers Required</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Numeri per serie selettore</translation>
+        <translation>Selettore dei numeri per serie</translation>
     </message>
     <message>
         <source>Sets Required</source>
-        <translation>Serie richieste</translation>
+        <translation>Serie da estrarre</translation>
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Serie richieste selettore</translation>
+        <translation>Selettore delle serie da estrarre</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -130,11 +130,11 @@
     <name>pickora::HeaderLines</name>
     <message>
         <source>Printed: %1 at %2</source>
-        <translation>Stampato: %1 alle %2</translation>
+        <translation>Stampato il %1 alle ore %2</translation>
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>I tuoi Ballpicks:</translation>
+        <translation>I tuoi numeri:</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
-        <translation>Assistenza tecnica: chiamare il %1 o scrivere a %2</translation>
+        <translation>Assistenza tecnica: chiama il %1 o scrivi a %2</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -333,11 +333,11 @@
     </message>
     <message>
         <source>Information</source>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>You must generate some Numbers before Printing!</source>
-        <translation>Generare dei numeri prima di stampare!</translation>
+        <translation>Genera dei numeri prima di stampare!</translation>
     </message>
     <message>
         <source>Numbers sent to Printer</source>
@@ -405,7 +405,7 @@
     <message>
         <source>the job was deleted in the print queue</source>
         <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>il lavoro è stato eliminato nella coda di stampa</translation>
+        <translation>il lavoro è stato eliminato dalla coda di stampa</translation>
     </message>
     <message>
         <source>there is no room left on the disk to spool the job</source>
@@ -420,7 +420,7 @@
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>il lavoro è stato abbandonato</translation>
+        <translation>il lavoro è stato annullato</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
