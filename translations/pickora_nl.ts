@@ -20,11 +20,11 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Uw Ballpicks:</translation>
+        <translation>Uw getallen:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>Uw Ballpicks</translation>
+        <translation>Uw getallen</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Getallen per reeks draaiknop</translation>
+        <translation>Draaiveld voor getallen per reeks</translation>
     </message>
     <message>
         <source>Sets Required</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Aantal reeksen draaiknop</translation>
+        <translation>Draaiveld voor aantal reeksen</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Uw Ballpicks:</translation>
+        <translation>Uw getallen:</translation>
     </message>
 </context>
 <context>
@@ -208,7 +208,7 @@
     <message>
         <source>the answer gives it no number</source>
         <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>het antwoord geeft geen taaknummer</translation>
+        <translation>het antwoord bevat geen taaknummer</translation>
     </message>
     <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
@@ -238,7 +238,7 @@
     <message>
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
-        <translation>De verbinding met het afdruksysteem op %1 werd verbroken voordat het de afdruktaak bevestigde: de printer %2 heeft de taak mogelijk ontvangen</translation>
+        <translation>De verbinding met het afdruksysteem op %1 werd verbroken voordat het de afdruktaak bevestigde: printer %2 heeft de afdruktaak mogelijk ontvangen</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <source>The printer %1 is no longer there: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>De printer %1 bestaat niet meer: %2</translation>
+        <translation>Printer %1 bestaat niet meer: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>De printer %1 heeft de taak niet aangenomen: %2</translation>
+        <translation>Printer %1 heeft de afdruktaak niet aangenomen: %2</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
@@ -380,12 +380,12 @@
     <message>
         <source>The printer %1 did not start a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>De printer %1 is niet aan een pagina begonnen: %2</translation>
+        <translation>Printer %1 is niet aan een pagina begonnen: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>De printer %1 heeft een pagina niet aangenomen: %2</translation>
+        <translation>Printer %1 heeft een pagina niet aangenomen: %2</translation>
     </message>
     <message>
         <source>system error %1</source>
@@ -405,7 +405,7 @@
     <message>
         <source>the job was deleted in the print queue</source>
         <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>de afdruktaak is in de afdrukwachtrij verwijderd</translation>
+        <translation>de afdruktaak is uit de afdrukwachtrij verwijderd</translation>
     </message>
     <message>
         <source>there is no room left on the disk to spool the job</source>
