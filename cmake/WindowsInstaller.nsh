@@ -26,7 +26,7 @@
   LangString PickoraAlreadyInstalled ${LANG_SPANISH} "$(^Name) ya está instalado.$\n$\n¿Desea desinstalar la versión anterior antes de instalar la nueva?"
   LangString PickoraAlreadyInstalled ${LANG_ITALIAN} "$(^Name) è già installato.$\n$\nVuoi disinstallare la versione precedente prima di installare quella nuova?"
   LangString PickoraAlreadyInstalled ${LANG_DUTCH} "$(^Name) is al geïnstalleerd.$\n$\nWilt u de oude versie verwijderen voordat u de nieuwe installeert?"
-  LangString PickoraAlreadyInstalled ${LANG_POLISH} "$(^Name) jest już zainstalowany.$\n$\nCzy odinstalować starą wersję przed zainstalowaniem nowej?"
+  LangString PickoraAlreadyInstalled ${LANG_POLISH} "Program $(^Name) jest już zainstalowany.$\n$\nCzy odinstalować starą wersję przed zainstalowaniem nowej?"
   LangString PickoraAlreadyInstalled ${LANG_PORTUGUESEBR} "O $(^Name) já está instalado.$\n$\nDeseja desinstalar a versão antiga antes de instalar a nova?"
 
   LangString PickoraUninstallFailed ${LANG_ENGLISH} "Uninstall failed."

@@ -20,11 +20,11 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Twoje Ballpicks:</translation>
+        <translation>Wylosowane liczby:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>Twoje Ballpicks</translation>
+        <translation>Wylosowane liczby</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -56,27 +56,27 @@
     </message>
     <message>
         <source>Numbers Required:</source>
-        <translation>Liczb w serii:</translation>
+        <translation>Liczby na zakład:</translation>
     </message>
     <message>
         <source>Sets Required:</source>
-        <translation>Liczba serii:</translation>
+        <translation>Liczba zakładów:</translation>
     </message>
     <message>
         <source>Numbers Required</source>
-        <translation>Liczb w serii</translation>
+        <translation>Liczby na zakład</translation>
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Liczb w serii pokrętło</translation>
+        <translation>Pokrętło liczb na zakład</translation>
     </message>
     <message>
         <source>Sets Required</source>
-        <translation>Liczba serii</translation>
+        <translation>Liczba zakładów</translation>
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Liczba serii pokrętło</translation>
+        <translation>Pokrętło liczby zakładów</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Twoje Ballpicks:</translation>
+        <translation>Wylosowane liczby:</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>zadanie zostało porzucone</translation>
+        <translation>zadanie zostało anulowane</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
