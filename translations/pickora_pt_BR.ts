@@ -20,11 +20,11 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Seus Ballpicks:</translation>
+        <translation>Seus jogos:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
-        <translation>Seus Ballpicks</translation>
+        <translation>Seus jogos</translation>
     </message>
     <message>
         <source>Go!</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>Numbers Required spin</source>
-        <translation>Números por jogo seletor</translation>
+        <translation>Seletor de números por jogo</translation>
     </message>
     <message>
         <source>Sets Required</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Sets Required spin</source>
-        <translation>Quantos jogos seletor</translation>
+        <translation>Seletor da quantidade de jogos</translation>
     </message>
     <message>
         <source>Sort Options</source>
@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Display Sorted</source>
-        <translation>Exibir ordenado</translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>Ascending Order</source>
@@ -130,11 +130,11 @@
     <name>pickora::HeaderLines</name>
     <message>
         <source>Printed: %1 at %2</source>
-        <translation>Impresso: %1 às %2</translation>
+        <translation>Impresso em %1, %2</translation>
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Seus Ballpicks:</translation>
+        <translation>Seus jogos:</translation>
     </message>
 </context>
 <context>
@@ -420,7 +420,7 @@
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>o trabalho foi abandonado</translation>
+        <translation>o trabalho foi cancelado</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
