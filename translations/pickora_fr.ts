@@ -188,12 +188,12 @@
     <message>
         <source>The print system at %1 refused the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 a refusé la requête : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 a refusé la demande : %2</translation>
     </message>
     <message>
         <source>The print system at %1 kept refusing the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 a refusé la requête à plusieurs reprises : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 a refusé la demande à plusieurs reprises : %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not name the default printer: %2</source>
@@ -405,7 +405,7 @@
     <message>
         <source>the job was deleted in the print queue</source>
         <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>la tâche a été supprimée dans la file d’attente d’impression</translation>
+        <translation>la tâche a été supprimée de la file d’attente d’impression</translation>
     </message>
     <message>
         <source>there is no room left on the disk to spool the job</source>
@@ -420,7 +420,7 @@
     <message>
         <source>the job was abandoned</source>
         <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>la tâche a été abandonnée</translation>
+        <translation>la tâche a été annulée</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
