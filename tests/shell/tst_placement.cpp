@@ -167,7 +167,7 @@ private slots:
         // The translations' longest box titles ("Information" in German and French).
         QTest::newRow("Spanish") << QString::fromUtf8("Información")
                                  << "Números enviados a la impresora";
-        QTest::newRow("Italian") << "Informazione"
+        QTest::newRow("Italian") << "Informazioni"
                                  << "Numeri inviati alla stampante";
         QTest::newRow("Dutch") << "Informatie"
                                << "Getallen naar printer verzonden";
