@@ -4,30 +4,14 @@
 #include "core/Conversion.h"
 
 #include "core/Failure.h"
+#include "core/MessageParts.h"
 #include "core/NumberBoxRange.h"
 #include "core/ParsedInteger.h"
 
-#include <QCoreApplication>
-#include <QString>
-
 namespace pickora {
 
-namespace {
-
-// A translated message with the text put in for "%1" byte for byte, whatever its encoding.
-std::string withText(const QString& message, std::string_view text) {
-    std::string result = message.toStdString();
-    if (const auto at = result.find("%1"); at != std::string::npos)
-        result.replace(at, 2, text);
-    return result;
-}
-
-} // namespace
-
 std::string conversionFailureMessage(std::string_view text) {
-    return withText(
-        QCoreApplication::translate("pickora::Conversion", "'%1' is not a valid integer value"),
-        text);
+    return withParts(pickora::Conversion::tr("'%1' is not a valid integer value"), {text});
 }
 
 std::int32_t strToInt(std::string_view text) {
@@ -39,11 +23,8 @@ std::int32_t strToInt(std::string_view text) {
 
 std::string boxRangeFailureMessage(std::string_view text) {
     // The range's ends in plain digits, whatever the language.
-    QString message =
-        QCoreApplication::translate("pickora::Conversion", "'%1' is not a number from %2 to %3");
-    message.replace(QLatin1String("%2"), QString::number(NumberBoxMin))
-        .replace(QLatin1String("%3"), QString::number(NumberBoxMax));
-    return withText(message, text);
+    return withParts(pickora::Conversion::tr("'%1' is not a number from %2 to %3"),
+                     {text, std::to_string(NumberBoxMin), std::to_string(NumberBoxMax)});
 }
 
 std::int32_t readNumberBox(std::string_view text) {

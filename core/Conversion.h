@@ -3,11 +3,18 @@
 
 #pragma once
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace pickora {
+
+// The translation context of the conversion messages.
+class Conversion {
+    Q_DECLARE_TR_FUNCTIONS(pickora::Conversion)
+};
 
 // The message of a text that is no 32-bit integer: "'<text>' is not a valid integer value".
 std::string conversionFailureMessage(std::string_view text);

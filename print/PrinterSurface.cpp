@@ -57,9 +57,8 @@ int PrinterSurface::resolution() const {
 
 void PrinterSurface::newPage() {
     if (!printer_.newPage())
-        throw Failure(QCoreApplication::translate("pickora::PrinterSurface",
-                                                  "The printer did not start a new page")
-                          .toStdString());
+        throw Failure(
+            pickora::PrinterSurface::tr("The printer did not start a new page").toStdString());
     ++pages_;
     if (onPage_ && !onPage_())
         throw Failure(printOutAbandoned());

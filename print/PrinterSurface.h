@@ -5,6 +5,7 @@
 
 #include "print/layout/PageSurface.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 
 #include <functional>
@@ -16,6 +17,8 @@ namespace pickora {
 
 // Draws a print-out's text on a printer (or its PDF) through a painter that is open on it.
 class PrinterSurface final : public PageSurface {
+    Q_DECLARE_TR_FUNCTIONS(pickora::PrinterSurface)
+
 public:
     using PageHandedOn = std::function<bool()>;
 

@@ -17,9 +17,8 @@ QString Printing::findPrinter(const std::function<std::optional<QString>()>& sys
         return *printer_;
     QString name = systemDefault().value_or(QString());
     if (name.isEmpty())
-        throw Failure(QCoreApplication::translate("pickora::Printing",
-                                                  "There is no default printer currently selected")
-                          .toStdString());
+        throw Failure(
+            pickora::Printing::tr("There is no default printer currently selected").toStdString());
     printer_ = name;
     return name;
 }
@@ -28,8 +27,7 @@ QString Printing::findPrinter(const std::function<std::optional<QString>()>& sys
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Printing::print(QFont font, QColor colour, PrintOutSource& source) {
     if (busy_)
-        throw Failure(
-            QCoreApplication::translate("pickora::Printing", "Printing in progress").toStdString());
+        throw Failure(pickora::Printing::tr("Printing in progress").toStdString());
     const QScopedValueRollback busy(busy_, true);
     const PageMemoryReuse pageMemory; // outlives the device, the painter and the print file
     try {

@@ -6,6 +6,7 @@
 #include "print/layout/JobMetrics.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 
@@ -19,6 +20,8 @@ class PrintOutSource;
 // Text print jobs on the system's default printer. The printer is looked up when the first
 // job is opened and kept for later jobs; after a failed look-up the next job looks again.
 class Printing {
+    Q_DECLARE_TR_FUNCTIONS(pickora::Printing)
+
 public:
     // Opens a job, writes the header and the list's display lines that the source gives
     // (asked once the job is open), closes the job and hands it to the print system. Throws

@@ -39,8 +39,7 @@ QString temporaryFolder() {
     if (path.isEmpty() || !folder.isDir() || !folder.isWritable())
         throw Failure(withParts(
             //: %1 is the folder's path.
-            QCoreApplication::translate(
-                "pickora::Printing",
+            pickora::Printing::tr(
                 "Cannot make the print file: the temporary folder %1 cannot be written to"),
             {QDir::toNativeSeparators(path).toStdString()}));
     return folder.absoluteFilePath();
@@ -60,9 +59,8 @@ std::string writeFailure(QFileDevice& file) {
 
 Failure notWritten(const QString& folder, std::string_view why) {
     //: %1 is the folder's path, %2 the system's own reason.
-    return Failure(withParts(
-        QCoreApplication::translate("pickora::Printing", "Cannot write the print file in %1: %2"),
-        {QDir::toNativeSeparators(folder).toStdString(), why}));
+    return Failure(withParts(pickora::Printing::tr("Cannot write the print file in %1: %2"),
+                             {QDir::toNativeSeparators(folder).toStdString(), why}));
 }
 
 // A print file that was not written whole must never be handed over: a full disk or a file
@@ -88,7 +86,7 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     if (!pdf.open())
         throw Failure(withParts(
             //: %1 is the system's own reason.
-            QCoreApplication::translate("pickora::Printing", "Cannot make the print file: %1"),
+            pickora::Printing::tr("Cannot make the print file: %1"),
             {pdf.errorString().toStdString()}));
     QPdfWriter device(&pdf);
     device.setTitle(QString());
@@ -110,9 +108,8 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
         const bool ended = painter.end();
         checkWritten(pdf, folder);
         if (!ended)
-            throw Failure(QCoreApplication::translate("pickora::Printing",
-                                                      "The printer did not finish the print-out")
-                              .toStdString());
+            throw Failure(
+                pickora::Printing::tr("The printer did not finish the print-out").toStdString());
     }
     // Every byte the writer gave must be on disk before the job goes anywhere.
     const qint64 written = pdf.pos();
@@ -120,11 +117,11 @@ void Printing::printJob(const QFont& font, const QColor& colour, PrintOutSource&
     checkWritten(pdf, folder);
     pdf.close();
     if (pdf.error() != QFileDevice::NoError || QFileInfo(pdf.fileName()).size() != written)
-        throw notWritten(folder,
-                         //: Stands for the reason after "Cannot write the print file in %1:".
-                         QCoreApplication::translate("pickora::Printing",
-                                                     "the file on disk is not what was written")
-                             .toStdString());
+        //: %1 is the folder's path.
+        throw Failure(
+            withParts(pickora::Printing::tr("Cannot write the print file in %1: the file on "
+                                            "disk is not what was written"),
+                      {QDir::toNativeSeparators(folder).toStdString()}));
     system.submit(name, pdf.fileName());
 }
 

@@ -4,6 +4,7 @@
 #include "print/cups/IppConnection.h"
 
 #include "print/PrintFailures.h"
+#include "print/cups/PrintSystem.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,11 +20,12 @@
 #include <cstring>
 #include <utility>
 
-// libcups keeps the last error of each thread until a call of its own sets another, and not
-// every failing call sets one: the error is cleared before a call whose reason is read, so
-// that an earlier failure's reason is never given for it. Exported by every libcups 2, though
-// its header is libcups's own.
-extern "C" void _cupsSetError(ipp_status_t status, const char* message, int localize); // NOLINT
+    // libcups keeps the last error of each thread until a call of its own sets another, and not
+    // every failing call sets one: the error is cleared before a call whose reason is read, so
+    // that an earlier failure's reason is never given for it. Exported by every libcups 2, though
+    // its header is libcups's own.
+    extern "C" void
+    _cupsSetError(ipp_status_t status, const char* message, int localize); // NOLINT
 
 namespace pickora {
 
@@ -46,8 +48,7 @@ std::optional<std::string> cupsReason() {
 }
 
 std::string noAnswer() {
-    return QCoreApplication::translate("pickora::PrintSystem", "The print system does not answer")
-        .toStdString();
+    return pickora::PrintSystem::tr("The print system does not answer").toStdString();
 }
 
 // Requests that only ask: sent again, they change nothing at the scheduler.
@@ -112,9 +113,8 @@ public:
 
 Failure unreadablePrintFile(const QString& file, const QString& why) {
     //: %1 is the file's path, %2 the system's own reason.
-    return Failure(withParts(
-        QCoreApplication::translate("pickora::PrintSystem", "Cannot read the print file %1: %2"),
-        {file.toStdString(), why.toStdString()}));
+    return Failure(withParts(pickora::PrintSystem::tr("Cannot read the print file %1: %2"),
+                             {file.toStdString(), why.toStdString()}));
 }
 
 IppConnection::IppConnection(double answerSeconds, std::function<bool()> whileWaiting,
@@ -177,10 +177,8 @@ Failure IppConnection::systemFailure(const QString& message, std::string_view wh
 
 Failure IppConnection::unreachable(std::string_view why) const {
     //: %1 is the print system's address, %2 the system's own reason.
-    return systemFailure(
-        QCoreApplication::translate("pickora::PrintSystem",
-                                    "The print system at %1 cannot be reached: %2"),
-        why);
+    return systemFailure(pickora::PrintSystem::tr("The print system at %1 cannot be reached: %2"),
+                         why);
 }
 
 // Opens a new connection within the answer time. libcups's connect (a host name's look-up,
@@ -194,10 +192,15 @@ void IppConnection::connect() {
         clearCupsError();
         addresses_.reset(httpAddrGetList(host_.c_str(), AF_UNSPEC, std::to_string(port_).c_str()));
     }
-    if (!addresses_)
-        throw unreachable(cupsReason().value_or(
-            //: Stands for the reason after "cannot be reached:".
-            QCoreApplication::translate("pickora::PrintSystem", "unknown host").toStdString()));
+    if (!addresses_) {
+        if (const auto why = cupsReason())
+            throw unreachable(*why);
+        //: %1 is the print system's address.
+        throw Failure(
+            withParts(pickora::PrintSystem::tr(
+                          "The print system at %1 cannot be reached: no such host is known"),
+                      {address_}));
+    }
     errno = 0;
     std::unique_ptr<http_t, HttpCloser> made(httpConnect2(host_.c_str(), port_, addresses_.get(),
                                                           AF_UNSPEC, encryption_, 1, 0, nullptr));
@@ -282,13 +285,11 @@ Failure IppConnection::lost() const {
     const int error = http_ ? httpError(http_.get()) : 0;
     if (error == 0 || error == EPIPE)
         //: %1 is the print system's address.
-        return systemFailure(QCoreApplication::translate(
-            "pickora::PrintSystem",
+        return systemFailure(pickora::PrintSystem::tr(
             "The print system at %1 closed the connection without answering"));
     //: %1 is the print system's address, %2 the system's own reason.
     return systemFailure(
-        QCoreApplication::translate("pickora::PrintSystem",
-                                    "The connection to the print system at %1 failed: %2"),
+        pickora::PrintSystem::tr("The connection to the print system at %1 failed: %2"),
         std::strerror(error));
 }
 
@@ -331,9 +332,8 @@ void IppConnection::authenticate(const char* resource) {
     if (passwordAsked_ && !passwordRefused_)
         //: %1 is the print system's address, %2 the user's name.
         throw systemFailure(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The print system at %1 did not accept the password of "
-                                        "the user %2"),
+            pickora::PrintSystem::tr("The print system at %1 did not accept the password of "
+                                     "the user %2"),
             user);
     int done = -1;
     {
@@ -344,16 +344,14 @@ void IppConnection::authenticate(const char* resource) {
     if (passwordRefused_)
         //: %1 is the print system's address, %2 the user's name.
         throw systemFailure(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The print system at %1 asked for the password of the "
-                                        "user %2, and none was given"),
+            pickora::PrintSystem::tr("The print system at %1 asked for the password of the "
+                                     "user %2, and none was given"),
             user);
     if (done != 0)
         //: %1 is the print system's address, %2 the user's name.
         throw systemFailure(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The print system at %1 did not accept the user %2 as the "
-                                        "one printing"),
+            pickora::PrintSystem::tr("The print system at %1 did not accept the user %2 as the "
+                                     "one printing"),
             user);
     const char* proof = httpGetAuthString(http_.get());
     wipe(authorization_);
@@ -368,9 +366,8 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
     const auto answerLost = [this] {
         //: %1 is the print system's address.
         return AnswerLost(withParts(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The connection to the print system at %1 broke before "
-                                        "it confirmed the request"),
+            pickora::PrintSystem::tr("The connection to the print system at %1 broke before "
+                                     "it confirmed the request"),
             {address_}));
     };
     const auto oneRequest = qScopeGuard([this] {
@@ -403,8 +400,7 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
                 throw answerLost();
             //: %1 is the print system's address, %2 the system's own reason.
             throw systemFailure(
-                QCoreApplication::translate("pickora::PrintSystem",
-                                            "The print system at %1 broke off its answer: %2"),
+                pickora::PrintSystem::tr("The print system at %1 broke off its answer: %2"),
                 error ? std::string(std::strerror(error)) : noReasonGiven());
         }
         if (status == HTTP_STATUS_ERROR) {
@@ -430,8 +426,7 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
         } else {
             //: %1 is the print system's address, %2 its own reason.
             throw systemFailure(
-                QCoreApplication::translate("pickora::PrintSystem",
-                                            "The print system at %1 refused the request: %2"),
+                pickora::PrintSystem::tr("The print system at %1 refused the request: %2"),
                 httpStatus(status));
         }
         // libcups connects again after either, as does this.
@@ -439,8 +434,7 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
     }
     //: %1 is the print system's address, %2 its own reason.
     throw systemFailure(
-        QCoreApplication::translate("pickora::PrintSystem",
-                                    "The print system at %1 kept refusing the request: %2"),
+        pickora::PrintSystem::tr("The print system at %1 kept refusing the request: %2"),
         httpStatus(lastRefusal));
 }
 

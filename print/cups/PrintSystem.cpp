@@ -3,9 +3,9 @@
 
 #include "print/cups/PrintSystem.h"
 
-#include "print/cups/IppConnection.h"
 #include "print/PrintFailures.h"
 #include "print/PrinterGone.h"
+#include "print/cups/IppConnection.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,16 +109,14 @@ std::optional<QString> PrintSystem::defaultPrinter() {
         //: %1 is the printer's name, %2 where the user set it: an environment variable's
         //: name (LPDEST, PRINTER) or a settings file's path.
         throw Failure(
-            withParts(QCoreApplication::translate("pickora::PrintSystem",
-                                                  "The default printer %1 set in %2 is not there"),
+            withParts(pickora::PrintSystem::tr("The default printer %1 set in %2 is not there"),
                       {chosen.toStdString(), setIn.toStdString()}));
     }
     if (!succeeded(response.get()))
         //: %1 is the print system's address, %2 its own reason.
         throw connection_->systemFailure(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The print system at %1 did not name the default "
-                                        "printer: %2"),
+            pickora::PrintSystem::tr("The print system at %1 did not name the default "
+                                     "printer: %2"),
             statusText(response.get()));
     const char* name =
         ippGetString(ippFindAttribute(response.get(), "printer-name", IPP_TAG_NAME), 0, nullptr);
@@ -151,9 +149,8 @@ PrinterSettings PrintSystem::settings(const QString& printer) {
             //: %1 is the print system's address, %2 the printer's name, %3 the system's own
             //: reason.
             throw Failure(withParts(
-                QCoreApplication::translate("pickora::PrintSystem",
-                                            "The print system at %1 did not give the settings "
-                                            "of the printer %2: %3"),
+                pickora::PrintSystem::tr("The print system at %1 did not give the settings "
+                                         "of the printer %2: %3"),
                 {connection_->address(), printer.toStdString(), statusText(response.get())}));
         notThere = statusText(response.get());
         response.reset();
@@ -218,19 +215,19 @@ void PrintSystem::submit(const QString& printer, const QString& pdfFile) {
     } catch (const IppConnection::AnswerLost&) {
         //: %1 is the print system's address, %2 the printer's name.
         throw Failure(withParts(
-            QCoreApplication::translate("pickora::PrintSystem",
-                                        "The connection to the print system at %1 broke before "
-                                        "it confirmed the job: the printer %2 may have taken it"),
+            pickora::PrintSystem::tr("The connection to the print system at %1 broke before "
+                                     "it confirmed the job: the printer %2 may have taken it"),
             {connection_->address(), printer.toStdString()}));
     }
     if (!succeeded(response.get()))
         throw Failure(jobNotTaken(printer, statusText(response.get())));
     if (ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0) <= 0)
-        throw Failure(jobNotTaken(
-            printer,
-            //: Stands for the reason after "did not take the job:".
-            QCoreApplication::translate("pickora::PrintSystem", "the answer gives it no number")
-                .toStdString()));
+        //: %1 is the printer's name.
+        throw Failure(
+            withParts(pickora::PrintSystem::tr(
+                          "The printer %1 did not take the job: the print system's answer "
+                          "gives it no number"),
+                      {printer.toStdString()}));
 }
 
 } // namespace pickora

@@ -7,6 +7,7 @@
 #include "print/cups/IppConnection.h"
 #include "print/cups/PrinterSettings.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -20,6 +21,8 @@ namespace pickora {
 // (IppConnection). Every query throws Failure naming why the print system did not answer or
 // refused.
 class PrintSystem {
+    Q_DECLARE_TR_FUNCTIONS(pickora::PrintSystem)
+
 public:
     // Connects, waiting at most answerSeconds for each answer. While it waits, whileWaiting
     // (when given) is called every tenth of a second; false from it gives up at once. A print

@@ -8,11 +8,8 @@
 namespace pickora {
 
 QStringList headerLines(const QString& date, const QString& time) {
-    return {
-        QString(),
-        QCoreApplication::translate("pickora::HeaderLines", "Printed: %1 at %2").arg(date, time),
-        QString(), QCoreApplication::translate("pickora::HeaderLines", "Your Ballpicks Are:"),
-        QString()};
+    return {QString(), pickora::HeaderLines::tr("Printed: %1 at %2").arg(date, time), QString(),
+            pickora::HeaderLines::tr("Your Ballpicks Are:"), QString()};
 }
 
 } // namespace pickora

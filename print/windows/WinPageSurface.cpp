@@ -41,20 +41,17 @@ QString outlineFamily(const QFont& font) {
 
 QString fontNotMade() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPageSurface",
-                                       "The font for the printer %1 could not be made: %2");
+    return pickora::WinPageSurface::tr("The font for the printer %1 could not be made: %2");
 }
 
 QString textNotDrawn() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPageSurface",
-                                       "The text for the printer %1 could not be drawn: %2");
+    return pickora::WinPageSurface::tr("The text for the printer %1 could not be drawn: %2");
 }
 
 QString textNotMeasured() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPageSurface",
-                                       "The text for the printer %1 could not be measured: %2");
+    return pickora::WinPageSurface::tr("The text for the printer %1 could not be measured: %2");
 }
 
 } // namespace

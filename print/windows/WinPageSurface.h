@@ -7,6 +7,7 @@
 #include "print/windows/WinPrintJob.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace pickora {
 // the font at the same point size at the printer's resolution, pages ended and started
 // through the job.
 class WinPageSurface final : public PageSurface {
+    Q_DECLARE_TR_FUNCTIONS(pickora::WinPageSurface)
+
 public:
     using PageHandedOn = std::function<bool()>;
 

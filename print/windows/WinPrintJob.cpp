@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 
+#include <optional>
 #include <string_view>
 
 #include <winspool.h>
@@ -19,69 +20,76 @@ namespace {
 
 QString pageNotStarted() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPrintJob",
-                                       "The printer %1 did not start a page: %2");
+    return pickora::WinPrintJob::tr("The printer %1 did not start a page: %2");
 }
 
 QString pageNotTaken() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPrintJob",
-                                       "The printer %1 did not take a page: %2");
+    return pickora::WinPrintJob::tr("The printer %1 did not take a page: %2");
 }
 
 QString pageNotDrawn() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPrintJob",
-                                       "The printer %1 could not draw a page: %2");
+    return pickora::WinPrintJob::tr("The printer %1 could not draw a page: %2");
 }
 
 QString notReleased() {
     //: The job was held in the print queue until the printer had all of it, and the queue
     //: would not let it go to the printer; it is deleted. %1 is the printer's name, %2 the
     //: system's own reason.
-    return QCoreApplication::translate("pickora::WinPrintJob",
-                                       "The job could not be released to the printer %1: %2");
+    return pickora::WinPrintJob::tr("The job could not be released to the printer %1: %2");
 }
 
 QString notPrepared() {
     //: %1 is the printer's name, %2 the system's own reason.
-    return QCoreApplication::translate("pickora::WinPrintJob",
-                                       "The printer %1 cannot be prepared for printing: %2");
+    return pickora::WinPrintJob::tr("The printer %1 cannot be prepared for printing: %2");
 }
 
-// Why the spooler refused a step of the job: the spooler's own code for it, which comes
-// without a last error, else the system's reason.
-std::string spoolerReason(int result) {
+// The whole message for a refusal the spooler gives as its own code, which comes without a
+// last error; none for any other result.
+std::optional<QString> spoolerRefusal(int result) {
     switch (result) {
     case SP_USERABORT:
-        //: Stands for the reason after a colon: someone deleted the job in Windows' print queue.
-        return QCoreApplication::translate("pickora::WinPrintJob",
-                                           "the job was deleted in the print queue")
-            .toStdString();
+        //: Someone deleted the job in Windows' print queue. %1 is the printer's name.
+        return pickora::WinPrintJob::tr(
+            "The job for the printer %1 was deleted in the print queue");
     case SP_OUTOFDISK:
-        //: Stands for the reason after a colon.
-        return QCoreApplication::translate("pickora::WinPrintJob",
-                                           "there is no room left on the disk to spool the job")
-            .toStdString();
+        //: %1 is the printer's name.
+        return pickora::WinPrintJob::tr(
+            "There is no room left on the disk to spool the job for the printer %1");
     case SP_OUTOFMEMORY:
-        //: Stands for the reason after a colon.
-        return QCoreApplication::translate("pickora::WinPrintJob", "the system ran out of memory")
-            .toStdString();
+        //: %1 is the printer's name.
+        return pickora::WinPrintJob::tr(
+            "The system ran out of memory while spooling the job for the printer %1");
     case SP_APPABORT:
-        //: Stands for the reason after a colon: the job was given up while it was being spooled.
-        return QCoreApplication::translate("pickora::WinPrintJob", "the job was abandoned")
-            .toStdString();
+        //: The job was given up while it was being spooled. %1 is the printer's name.
+        return pickora::WinPrintJob::tr(
+            "The job for the printer %1 was abandoned while it was spooled");
     default:
-        return lastSystemError();
+        return std::nullopt;
     }
+}
+
+// What a step of the job that the spooler refused with result says: the spooler's own
+// refusal, else the step's message with the system's reason.
+std::string refused(const QString& printer, QString (*message)(), int result) {
+    // The reason before anything else can set another.
+    const std::string why = lastSystemError();
+    if (const auto refusal = spoolerRefusal(result))
+        return withParts(*refusal, {printer.toStdString()});
+    return withParts(message(), {printer.toStdString(), why});
+}
+
+QString documentNotTaken() {
+    //: %1 is the printer's name, %2 the system's own reason.
+    return pickora::WinPrintJob::tr("The print spooler refused the job for the printer %1: %2");
 }
 
 std::string printerUnreachable(const QString& printer, std::string_view why) {
     //: %1 is the printer's name, %2 the system's own reason (the print spooler has stopped,
     //: access is denied, ...).
-    return withParts(
-        QCoreApplication::translate("pickora::WinPrintJob", "The printer %1 cannot be reached: %2"),
-        {printer.toStdString(), why});
+    return withParts(pickora::WinPrintJob::tr("The printer %1 cannot be reached: %2"),
+                     {printer.toStdString(), why});
 }
 
 // Throws why the spooler would not open the printer: PrinterGone only when it says there is
@@ -119,7 +127,7 @@ std::string lastSystemError() {
         said.chop(1);
     if (said.isEmpty())
         //: %1 is the system's number for the error.
-        said = QCoreApplication::translate("pickora::WinPrintJob", "system error %1").arg(code);
+        said = pickora::WinPrintJob::tr("system error %1").arg(code);
     return said.toStdString();
 }
 
@@ -159,9 +167,7 @@ WinPrintJob::~WinPrintJob() {
 }
 
 void WinPrintJob::fail(QString (*message)(), int result) const {
-    // The reason before anything else can set another.
-    const std::string why = spoolerReason(result);
-    throw Failure(withParts(message(), {printer_.toStdString(), why}));
+    throw Failure(refused(printer_, message, result));
 }
 
 void WinPrintJob::startPage() {
@@ -197,10 +203,8 @@ void WinPrintJob::finish(const std::function<bool()>& keepAnswering) {
     document.lpszDocName = L"";
     SetLastError(ERROR_SUCCESS);
     const int job = spooler_.startDoc(dc, &document);
-    if (job <= 0) {
-        const std::string why = spoolerReason(job);
-        throw Failure(jobNotTaken(printer_, why));
-    }
+    if (job <= 0)
+        fail(jobNotTakenMessage, job);
     documentOpen_ = true;
     jobId_ = static_cast<DWORD>(job);
     // At once, before the spooler has a page it could send on. A direct printer's job is never
@@ -225,16 +229,8 @@ void WinPrintJob::finish(const std::function<bool()>& keepAnswering) {
     SetLastError(ERROR_SUCCESS);
     // A document the spooler did not take is still deleted on the way out, in case it holds
     // any of it.
-    if (const int ended = spooler_.endDoc(dc); ended <= 0) {
-        const std::string why = spoolerReason(ended);
-        throw Failure(
-            jobNotTaken(printer_,
-                        //: Stands for the reason after "did not take the job:"; %1 is the system's
-                        //: own reason.
-                        withParts(QCoreApplication::translate("pickora::WinPrintJob",
-                                                              "the print spooler refused it (%1)"),
-                                  {why})));
-    }
+    if (const int ended = spooler_.endDoc(dc); ended <= 0)
+        fail(documentNotTaken, ended);
     documentOpen_ = false;
     if (held)
         release();

@@ -5,6 +5,7 @@
 
 #include "print/windows/WinSpooler.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -34,6 +35,8 @@ namespace pickora {
 // - Wine's spooler accepts the pause without holding the job, but sends nothing before EndDoc
 //   and never sends a job abandoned before it: nothing is printed in part there either.
 class WinPrintJob {
+    Q_DECLARE_TR_FUNCTIONS(pickora::WinPrintJob)
+
 public:
     // Opens the printer, asks how it spools, prepares its device context with the printer's
     // own default settings and starts drawing the first page. Throws PrinterGone when the

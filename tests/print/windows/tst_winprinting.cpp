@@ -274,9 +274,9 @@ private slots:
         LongPrintOut source;
         const auto failure = printFailure(printing, source);
         QVERIFY2(failure, "a job the print system refused was reported as sent");
-        QVERIFY2(failure->starts_with(
-                     "The printer PickoraPDF did not take the job: the print spooler refused it"),
-                 failure->c_str());
+        QVERIFY2(
+            failure->starts_with("The print spooler refused the job for the printer PickoraPDF: "),
+            failure->c_str());
         QCOMPARE(schedulerJobs().size(), before);
         QCOMPARE(spooledJobs(Queue), 0);
         // The printer is still the run's: once it takes jobs again, the next one goes there.

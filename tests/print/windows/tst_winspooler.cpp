@@ -423,37 +423,38 @@ private slots:
         QTest::addColumn<uint>("error");
         QTest::addColumn<QString>("message");
         const QString page = QStringLiteral("The printer Office did not take a page: %1");
-        const QString job = QStringLiteral(
-            "The printer Office did not take the job: the print spooler refused it (%1)");
+        const QString job =
+            QStringLiteral("The print spooler refused the job for the printer Office: %1");
+        const QString deleted =
+            QStringLiteral("The job for the printer Office was deleted in the print queue");
+        const QString noRoom = QStringLiteral(
+            "There is no room left on the disk to spool the job for the printer Office");
+        const QString noMemory = QStringLiteral(
+            "The system ran out of memory while spooling the job for the printer Office");
         QTest::newRow("page 2, disk full")
             << false << QStringLiteral("EndPage") << 2 << SP_ERROR << uint(ERROR_DISK_FULL)
             << page.arg(systemText(ERROR_DISK_FULL));
         QTest::newRow("page 2, deleted in the queue")
             << false << QStringLiteral("EndPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
-            << page.arg(QStringLiteral("the job was deleted in the print queue"));
-        QTest::newRow("page 1, no room to spool")
-            << false << QStringLiteral("EndPage") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
-            << page.arg(QStringLiteral("there is no room left on the disk to spool the job"));
-        QTest::newRow("page 3, out of memory")
-            << false << QStringLiteral("EndPage") << 3 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
-            << page.arg(QStringLiteral("the system ran out of memory"));
+            << deleted;
+        QTest::newRow("page 1, no room to spool") << false << QStringLiteral("EndPage") << 1
+                                                  << SP_OUTOFDISK << uint(ERROR_SUCCESS) << noRoom;
+        QTest::newRow("page 3, out of memory") << false << QStringLiteral("EndPage") << 3
+                                               << SP_OUTOFMEMORY << uint(ERROR_SUCCESS) << noMemory;
         QTest::newRow("page 2, abandoned")
             << false << QStringLiteral("EndPage") << 2 << SP_APPABORT << uint(ERROR_SUCCESS)
-            << page.arg(QStringLiteral("the job was abandoned"));
-        QTest::newRow("page 2 not started")
-            << false << QStringLiteral("StartPage") << 2 << SP_USERABORT << uint(ERROR_SUCCESS)
-            << QStringLiteral("The printer Office did not start a page: "
-                              "the job was deleted in the print queue");
+            << QStringLiteral("The job for the printer Office was abandoned while it was spooled");
+        QTest::newRow("page 2 not started") << false << QStringLiteral("StartPage") << 2
+                                            << SP_USERABORT << uint(ERROR_SUCCESS) << deleted;
         QTest::newRow("document, no room to spool")
             << false << QStringLiteral("StartDoc") << 1 << SP_OUTOFDISK << uint(ERROR_SUCCESS)
-            << QStringLiteral("The printer Office did not take the job: "
-                              "there is no room left on the disk to spool the job");
+            << noRoom;
         QTest::newRow("hand-over, deleted in the queue")
             << false << QStringLiteral("EndDoc") << 1 << SP_USERABORT << uint(ERROR_SUCCESS)
-            << job.arg(QStringLiteral("the job was deleted in the print queue"));
+            << deleted;
         QTest::newRow("hand-over, out of memory")
             << false << QStringLiteral("EndDoc") << 1 << SP_OUTOFMEMORY << uint(ERROR_SUCCESS)
-            << job.arg(QStringLiteral("the system ran out of memory"));
+            << noMemory;
         QTest::newRow("hand-over, access denied")
             << false << QStringLiteral("EndDoc") << 1 << SP_ERROR << uint(ERROR_ACCESS_DENIED)
             << job.arg(systemText(ERROR_ACCESS_DENIED));
