@@ -54,6 +54,28 @@ pickora_nsis_replace([[
   WriteRegDWORD SHCTX "${PICKORA_UNINSTALL_KEY}" "NoModify" 1
 ]])
 
+# The uninstaller deletes what cmake/WindowsStaging.cmake lists, sorted, where CPack's own list
+# follows the order the file system lists the staged folder in.
+pickora_nsis_replace("@CPACK_NSIS_DELETE_FILES@\n@CPACK_NSIS_DELETE_DIRECTORIES@\n"
+                     "  !include \"@CPACK_TOPLEVEL_DIRECTORY@/uninstall-files.nsh\"\n")
+
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/NSIS.template.in "${nsis}")
 set(CPACK_MODULE_PATH ${PROJECT_BINARY_DIR}/nsis)
 endblock()
+
+# The licence page: Pickora's licence, after a paragraph on the other licences of what the
+# installer installs and where to read them (THIRD-PARTY-NOTICES.txt, written by
+# cmake/ThirdPartyNotices.cmake). In UTF-8 with the mark that NSIS reads it by.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE mit)
+string(ASCII 239 187 191 utf8_mark)
+file(WRITE ${PROJECT_BINARY_DIR}/nsis/licence.txt "${utf8_mark}\
+Pickora is yours to use under the MIT licence below. The files installed with it also hold other
+people's software under their own licences: Qt (the GNU LGPL version 3), the GCC run-time
+libraries (the GNU GPL version 3 with the GCC Runtime Library Exception) and others.
+THIRD-PARTY-NOTICES.txt in Pickora's installation folder names each of them, with its version,
+its licence and where to get its source; the licence texts are there in full, in the licenses
+folder.
+
+${mit}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_BINARY_DIR}/nsis/licence.txt)

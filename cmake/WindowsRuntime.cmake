@@ -17,6 +17,9 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
         set(path ${path_${dll}})
     endif()
     install(FILES ${path} DESTINATION .)
+    # The third-party notices check that the file is the Debian package's they name.
+    file(REAL_PATH "${path}" real)
+    set_property(GLOBAL PROPERTY PICKORA_NOTICES_COPIED_${dll} "${real}")
 endforeach()
 
 # Shipped without their symbols: the installer is a third of the size.

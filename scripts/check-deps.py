@@ -43,12 +43,14 @@ FLAGS = {
     "scripts/check-metainfo.sh": ["--test"],
     "scripts/check-version.sh": ["--test"],
     "cmake/DebianPackages.cmake": ["--test"],
-    "scripts/check-reproducible.sh": ["--test"],
+    "scripts/check-reproducible.sh": ["--test", "--windows"],
     "scripts/check-layers.sh": ["--test"],
     "scripts/check-deps.py": ["--test", "--windows"],
     "scripts/format-check.sh": ["--test"],
     "scripts/reuse-check.sh": ["--test"],
     "scripts/check-ts.py": ["--test"],
+    "scripts/check-notices.py": ["--test", "--windows"],
+    "scripts/normalize-zip.py": ["--windows"],
     # Its check, the test translations_up_to_date, runs python3; its update (the pickora_lupdate
     # target) runs only lupdate, which EXPLICIT names for building.
     "translations/Lupdate.cmake": ["--test"],
@@ -67,6 +69,9 @@ FLAGS = {
     "tests/shell/tst_screenreader.py": ["--test"],
     "cmake/mingw-w64-x86_64.cmake": ["--windows"],
     "cmake/WindowsRuntime.cmake": ["--windows"],
+    "cmake/ThirdPartyNotices.cmake": ["--windows"],
+    "cmake/WindowsStaging.cmake": ["--windows"],
+    "cmake/WindowsZip.cmake": ["--windows"],
 }
 # Folders whose C++ and CMake files take their flags from the folder.
 FOLDER_FLAGS = {"tests/": ["--test"], "bench/": ["--test"], "fuzz/": ["--test"]}
