@@ -13,6 +13,12 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
                         -ffile-prefix-map=${PROJECT_BINARY_DIR}=./build)
 endif()
 
+# The linker dates a Windows program or DLL with the time it links it, unless told not to: the
+# header's date is then 0 (nothing in Windows reads it but debuggers).
+if(MINGW)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
+
 # moc's files include their header by its path from the build folder to the sources
 # (../../../../src/shell/About.h, the sources' folder name in it) unless the header is named as
 # the sources' own includes name it (shell/About.h).

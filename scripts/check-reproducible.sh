@@ -8,7 +8,15 @@
 # same bit for bit, and then shows what differs: diffoscope's account (the whole of it in
 # REPORT_DIR) and any build folder named in the packages' files.
 #   scripts/check-reproducible.sh SOURCE_DIR REPORT_DIR
+#   scripts/check-reproducible.sh --windows TOOLCHAIN SOURCE_DIR REPORT_DIR
+#       the same for the Windows installer and zip, cross-built as the windows preset builds them
+#       against the Qt for Windows whose toolchain file is TOOLCHAIN (.../qt.toolchain.cmake)
 set -euo pipefail
+windows=""
+if [[ "${1:-}" == --windows ]]; then
+    windows=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+    shift 2
+fi
 source=$(cd "$1" && pwd)
 mkdir -p "$2"
 report_dir=$(cd "$2" && pwd)
@@ -17,7 +25,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 commit=$(git -C "$source" rev-parse HEAD)
-echo "the packages of commit $commit, built twice"
+echo "the ${windows:+Windows }packages of commit $commit, built twice"
 if [[ -n "$(git -C "$source" status --porcelain --untracked-files=no)" ]]; then
     echo "(changes not committed in $source are not built)"
 fi
@@ -28,7 +36,8 @@ mkdir -p "$locales"
 localedef -i de_DE -f UTF-8 "$locales/de_DE.UTF-8" >/dev/null
 
 # build NAME SOURCE BUILD UMASK LOCALE TZ: clones the commit into SOURCE, builds the program alone
-# (no tests, no benchmarks) with the default preset's build type, and packs it into $work/NAME.
+# (no tests, no benchmarks) with the default preset's build type, or the windows preset's
+# settings, and packs it into $work/NAME.
 build() {
     local name=$1 src=$2 build=$3 mask=$4 locale=$5 zone=$6 started=$SECONDS
     mkdir -p "$work/$name"
@@ -39,11 +48,22 @@ build() {
         unset SOURCE_DATE_EPOCH
         git clone --quiet --no-checkout "$source" "$src"
         git -C "$src" checkout --quiet --detach "$commit"
-        cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-            -DPICKORA_BENCH=OFF >"$work/$name.log" 2>&1
+        if [[ -n "$windows" ]]; then
+            cmake -S "$src" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows" \
+                -DQT_CHAINLOAD_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
+                -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+                -DCMAKE_BUILD_TYPE=Release "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG" \
+                -DBUILD_TESTING=OFF -DPICKORA_BENCH=OFF >"$work/$name.log" 2>&1
+        else
+            cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+                -DPICKORA_BENCH=OFF >"$work/$name.log" 2>&1
+        fi
         cmake --build "$build" --parallel "$(nproc)" >>"$work/$name.log" 2>&1
         cd "$work/$name"
-        cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/$name" >>"$work/$name.log" 2>&1
+        local generators=(-G DEB)
+        [[ -z "$windows" ]] || generators=(-C Release) # the installer and the zip
+        cpack "${generators[@]}" --config "$build/CPackConfig.cmake" -B "$work/$name" \
+            >>"$work/$name.log" 2>&1
     ) || {
         tail -n 40 "$work/$name.log"
         echo "build $name failed"
@@ -62,9 +82,21 @@ account() {
         "$2" "$3" >/dev/null || true
 }
 
+# unpack SIDE PACKAGE: the package's files, into $work/SIDE.files/PACKAGE. The installer's are
+# those CPack staged for it: NSIS's archive has no unpacker here.
+unpack() {
+    local into=$work/$1.files/$2
+    mkdir -p "$into"
+    case "$2" in
+    *.deb | *.ddeb) dpkg-deb -x "$work/$1/$2" "$into" ;;
+    *.zip) python3 -m zipfile -e "$work/$1/$2" "$into" ;;
+    *.exe) cp -a "$work/$1/_CPack_Packages/win64/NSIS/${2%.exe}/." "$into" ;;
+    esac
+}
+
 status=0
-packages=$(find "$work/first" "$work/second" -maxdepth 1 \( -name '*.deb' -o -name '*.ddeb' \) \
-    -printf '%f\n' | sort -u)
+packages=$(find "$work/first" "$work/second" -maxdepth 1 \( -name '*.deb' -o -name '*.ddeb' \
+    -o -name '*.zip' -o -name '*.exe' \) -printf '%f\n' | sort -u)
 for package in $packages; do
     a=$work/first/$package
     b=$work/second/$package
@@ -80,8 +112,7 @@ for package in $packages; do
     status=1
     echo "DIFFERENT: $package, sha256 $(sha256sum "$a" | cut -d' ' -f1) and $(sha256sum "$b" | cut -d' ' -f1)"
     for side in first second; do
-        mkdir -p "$work/$side.files/$package"
-        dpkg-deb -x "$work/$side/$package" "$work/$side.files/$package"
+        unpack "$side" "$package"
     done
     # A build folder in a file is one cause named at once, with a few of the paths found.
     pattern="$(sed 's/[.[\*^$]/\\&/g' <<<"$work")/(first|second)/[[:graph:]]*"
@@ -92,7 +123,17 @@ for package in $packages; do
         done
     done
     report=$report_dir/$package.txt
-    account "$report" "$a" "$b"
+    if [[ "$package" == *.exe ]]; then
+        # diffoscope cannot open the installer: its account is of the files it installs, and
+        # when they are the same, of the two installers' bytes.
+        account "$report" "$work/first.files/$package" "$work/second.files/$package"
+        if [[ ! -s "$report" ]]; then
+            echo "the files the installers hold are the same; the installers differ in" \
+                "$(cmp -l "$a" "$b" | wc -l) bytes, the first at: $(cmp "$a" "$b" | sed 's/.*: //')"
+        fi
+    else
+        account "$report" "$a" "$b"
+    fi
     # The debugging files are named by build id, which differs with them: compare them too.
     debug_a=$(find "$work/first.files/$package" -path '*/usr/lib/debug/*.debug' | head -n 1)
     debug_b=$(find "$work/second.files/$package" -path '*/usr/lib/debug/*.debug' | head -n 1)
@@ -105,5 +146,9 @@ for package in $packages; do
         head -n 120 "$text"
     done
 done
+if [[ -z "$packages" ]]; then
+    echo "no packages were made"
+    status=1
+fi
 [[ $status -eq 0 ]] && echo "reproducible: 1 passed, 0 failed" || echo "reproducible: 0 passed, 1 failed"
 exit $status

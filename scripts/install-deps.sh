@@ -40,7 +40,7 @@ if [[ " $* " == *" --windows "* ]]; then
         g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 ninja-build xz-utils
         nsis icoutils wine wine64 "${fixtures[@]}"
         binutils imagemagick xclip tesseract-ocr tesseract-ocr-eng cups-ipp-utils locales
-        git python3 clang-tidy
+        git python3 clang-tidy diffoscope-minimal
     )
 fi
 if [[ " $* " == *" --test "* ]]; then

@@ -11,7 +11,8 @@
 #                                  reuse lint (copyright and licence of every file), the tests
 #                                  labelled full (the Debian packages built twice and compared),
 #                                  and the Windows stage when a Qt for Windows is at hand
-#                                  (../shared/windows/ or build-windows-qt/)
+#                                  (../shared/windows/ or build-windows-qt/), with its tests
+#                                  labelled full (the installer and the zip built twice)
 #   scripts/test.sh --windows      the Windows stage alone: pickora.exe and the tests cross-built
 #                                  (build-windows/), the tests run under wine, the installer and
 #                                  the zip made, and the installer tried under wine
@@ -47,11 +48,15 @@ windows_stage() {
     step "Windows: clang-tidy on the files only the Windows build compiles"
     "$root/scripts/tidy.sh" --windows
     step "Windows: the tests under wine"
-    ctest --preset windows
+    ctest --preset windows -LE '^full$'
     step "Windows: the installer and the zip"
     (cd build-windows && cpack -C Release)
     step "Windows: the installer under wine"
     bash "$root/scripts/windows-check.sh" build-windows
+    if [[ $full == 1 ]]; then
+        step "Windows: reproducible packages, the installer and the zip built twice, compared bit for bit"
+        ctest --preset windows -L '^full$'
+    fi
     echo "Windows stage: $((SECONDS - started)) s"
 }
 
