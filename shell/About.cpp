@@ -5,6 +5,7 @@
 
 #include "shell/Application.h"
 #include "shell/Config.h"
+#include "shell/MirroredPlaces.h"
 #include "shell/WindowPlacement.h"
 #include "ui_AboutBox.h"
 
@@ -43,6 +44,7 @@ TAboutBox::TAboutBox(QWidget* parent)
                                place.height());
         }
     }
+    new MirroredPlaces(*this);  // owned by the box
     new WindowPlacement(*this); // owned by the box: centred once framed
 }
 

@@ -13,6 +13,7 @@
 #include "shell/DialogKeys.h"
 #include "shell/ListPrintOut.h"
 #include "shell/MessageBoxes.h"
+#include "shell/MirroredPlaces.h"
 #include "shell/WaitCursor.h"
 #include "shell/WindowPlacement.h"
 #include "ui_PickoraDialog.h"
@@ -49,6 +50,7 @@ TPickoraDialog::TPickoraDialog(std::unique_ptr<RandomSource> source, QWidget* pa
     ui_->setupUi(this);
     useProgramFont(*this);
     setUpControls();
+    new MirroredPlaces(*this);                        // owned by the window
     new WindowPlacement(*this, OuterSize);            // owned by the window
     new DialogKeys(*this, *ui_->BitBtn2, *ui_->Memo1, // owned by the window
                    {ui_->BitBtn2, ui_->BitBtn3, ui_->BitBtn4});

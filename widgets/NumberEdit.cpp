@@ -48,6 +48,9 @@ bool isDeletion(QKeyEvent* event) {
 
 NumberEdit::NumberEdit(QWidget* parent)
     : QLineEdit(parent) {
+    // A number reads left to right in every language: in a right-to-left window "-5" would
+    // otherwise show its sign after the digits, and the caret would move against the keys.
+    setLayoutDirection(Qt::LeftToRight);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(new NumberEditValidator(this));
     // QLineEdit undoes a refused paste, drop or input method edit itself, but lets setText
