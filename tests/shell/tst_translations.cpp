@@ -91,9 +91,12 @@ void checkCaptions(QWidget& window, Margins& margins) {
     for (auto* label : window.findChildren<QLabel*>()) {
         if (label->text().isEmpty() || label->wordWrap() || qobject_cast<WrapLabel*>(label))
             continue;
-        // The About box's one-line labels grow about their centre up to their panel's inner edges.
-        margins.add(label->text(), label->parentWidget()->width() - 4 -
-                                       label->fontMetrics().horizontalAdvance(label->text()));
+        // The About box's one-line labels grow about their centre up to their panel's inner edges;
+        // the window's caption over the list keeps its place.
+        const int room = qobject_cast<TAboutBox*>(label->window())
+                             ? label->parentWidget()->width() - 4
+                             : label->width();
+        margins.add(label->text(), room - label->fontMetrics().horizontalAdvance(label->text()));
     }
 }
 
