@@ -16,7 +16,7 @@ packages=(
     g++ make cmake pkg-config git
     qt6-base-dev qt6-qpa-plugins qt6-wayland libcups2-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    fonts-crosextra-carlito
+    fonts-crosextra-carlito fonts-dejavu-core fonts-noto-cjk
 )
 list=0
 for flag in "$@"; do

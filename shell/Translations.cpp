@@ -96,6 +96,11 @@ QString useLanguages(const QStringList& languages) {
     return language;
 }
 
+QString languageInUse() {
+    const QTranslator* program = installed().program;
+    return program ? program->language() : QString();
+}
+
 QString useDesktopLanguage() {
     return useLanguages(desktopLanguages());
 }

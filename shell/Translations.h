@@ -19,6 +19,9 @@ QString useLanguages(const QStringList& languages);
 // useLanguages() on the locale's list of user-interface languages.
 QString useLanguage(const QLocale& locale);
 
+// The language of the texts shown ("ja", "pt_BR"), or an empty text for English.
+QString languageInUse();
+
 // The language of the desktop at start: useLanguages() on the languages the user set
 // (DesktopLanguages.h).
 QString useDesktopLanguage();
