@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -22,14 +23,35 @@ constexpr qsizetype LongestShownText = 300;
 // A message box never grows wider than this to fit a word.
 constexpr int WidestWord = 400;
 
-// Whether the box could show the text whole and stay on the screen.
+// Whether the box could show the text whole and stay on the screen: no piece between two
+// places a line may break is wider than the box may grow. Chinese and Japanese break between
+// their characters, without spaces.
 bool fitsInABox(const QString& text, const QFontMetrics& metrics) {
     if (text.size() > LongestShownText)
         return false;
-    const auto words = QStringView(text).split(QLatin1Char(' '));
-    return std::all_of(words.begin(), words.end(), [&metrics](QStringView word) {
-        return metrics.horizontalAdvance(word.toString()) <= WidestWord;
-    });
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        const qsizetype end = breaks.position();
+        if (metrics.horizontalAdvance(text.mid(start, end - start).trimmed()) > WidestWord)
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+// Chinese and Japanese writing (kana, the ideographs), whose sentences end in "。".
+bool isIdeographicWriting(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3040 && u <= 0x30FF) || (u >= 0x3400 && u <= 0x4DBF) ||
+           (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0xF900 && u <= 0xFAFF) ||
+           (u >= 0xFF66 && u <= 0xFF9F);
+}
+
+// Their punctuation: the ideographic full stop and brackets, the full-width forms.
+bool isIdeographicPunctuation(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x3000 && u <= 0x303F) || (u >= 0xFF01 && u <= 0xFF65);
 }
 
 // A message box is sized to its text; it is also made wide enough for its title, which the
@@ -56,7 +78,11 @@ protected:
 } // namespace
 
 QString withFullStop(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+    if (message.isEmpty() || isIdeographicPunctuation(message.back()))
+        return message;
+    if (isIdeographicWriting(message.back()))
+        return message + QChar(0x3002);
+    if (message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');
     return message;
 }

@@ -15,7 +15,8 @@ class QDialog;
 namespace pickora {
 
 // The error box's text: the message, with a full stop when it is not empty and its last
-// character sorts after '.'.
+// character sorts after '.'; a message that ends in Chinese or Japanese writing gets their
+// full stop, "。", and one that ends in their punctuation none.
 QString withFullStop(const QString& message);
 
 // Runs a dialog modally; the window that was active gets the keyboard back afterwards.

@@ -98,11 +98,72 @@ private slots:
                                            << "Reason:.";
         QTest::newRow("empty") << ""
                                << "";
+        // Chinese and Japanese end a sentence with their own full stop, and not after their
+        // own punctuation; a reason in Latin letters after them still takes '.'.
+        QTest::newRow("Japanese kana") << "印刷中です"
+                                       << "印刷中です。";
+        QTest::newRow("Japanese long vowel mark") << "プリンター"
+                                                  << "プリンター。";
+        QTest::newRow("Chinese") << "正在打印"
+                                 << "正在打印。";
+        QTest::newRow("ideographic full stop") << "完了しました。"
+                                               << "完了しました。";
+        QTest::newRow("full-width exclamation") << "请先生成号码！"
+                                                << "请先生成号码！";
+        QTest::newRow("full-width parenthesis") << "作业（1）"
+                                                << "作业（1）";
+        QTest::newRow("Latin reason after Japanese") << "書き込めません: No space left"
+                                                     << "書き込めません: No space left.";
+        QTest::newRow("Cyrillic") << "Идёт печать"
+                                  << "Идёт печать.";
+        QTest::newRow("Hebrew") << "מתבצעת הדפסה"
+                                << "מתבצעת הדפסה.";
     }
     void fullStop() {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         QCOMPARE(withFullStop(message), shown);
+    }
+
+    // A sentence of Chinese or Japanese has no spaces, yet breaks into lines between its
+    // characters: the box shows it whole, not one cut line with "Show Details...". A run that
+    // no line can break stays behind the details.
+    void sentencesWithoutSpacesShownWhole_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("Japanese") << QString::fromUtf8(
+                                         "テキストを追加しませんでした。空白のない文字の"
+                                         "並びが長すぎて、リストに表示できません。")
+                                         .repeated(2)
+                                  << true;
+        QTest::newRow("Chinese") << QString::fromUtf8(
+                                        "未添加该文本：其中不含空格的连续字符过长，列表无法"
+                                        "显示。")
+                                        .repeated(3)
+                                 << true;
+        QTest::newRow("digits") << QString(120, QLatin1Char('7')) << false;
+    }
+    void sentencesWithoutSpacesShownWhole() {
+        QFETCH(QString, text);
+        QFETCH(bool, whole);
+        ModalWatcher watcher;
+        QString shown;
+        QString details;
+        watcher.inspect = [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown = box->text();
+                details = box->detailedText();
+            }
+            return true;
+        };
+        showFailure(text);
+        QCOMPARE(watcher.seen.size(), 1);
+        if (whole) {
+            QCOMPARE(shown, withFullStop(text));
+            QVERIFY(details.isEmpty());
+        } else {
+            QCOMPARE(details, withFullStop(text));
+        }
     }
 
     void failureEscapingAHandlerReachesTheErrorBox() {
