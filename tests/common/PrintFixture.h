@@ -22,6 +22,7 @@ struct PdfLine {
     double left = 0;
     double right = 0;
     QString text;
+    double bottom = 0;
 };
 
 inline QString cupsDir() {
@@ -99,7 +100,7 @@ inline QList<PdfLine> readPdf() {
     const QString html = runCommand(QStringLiteral("pdftotext"),
                                     {QStringLiteral("-bbox"), outputPdf(), QStringLiteral("-")});
     static const QRegularExpression tag(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<PdfLine> lines;
     int page = 0;
     for (auto it = tag.globalMatch(html); it.hasNext();) {
@@ -109,16 +110,22 @@ inline QList<PdfLine> readPdf() {
             continue;
         }
         const double top = match.captured(2).toDouble();
-        const QString word = match.captured(4)
+        const double bottom = match.captured(4).toDouble();
+        const QString word = match.captured(5)
                                  .replace(QLatin1String("&amp;"), QLatin1String("&"))
                                  .replace(QLatin1String("&lt;"), QLatin1String("<"))
                                  .replace(QLatin1String("&gt;"), QLatin1String(">"));
-        if (!lines.isEmpty() && lines.last().page == page && qAbs(lines.last().top - top) < 0.5) {
+        // A word of another font (Chinese beside Latin letters) has its own height on the
+        // same line: its middle is within the line's height.
+        const double middle = (top + bottom) / 2;
+        if (!lines.isEmpty() && lines.last().page == page &&
+            (qAbs(lines.last().top - top) < 0.5 ||
+             (middle > lines.last().top && middle < lines.last().bottom))) {
             lines.last().text += QLatin1Char(' ') + word;
             lines.last().right = match.captured(3).toDouble();
         } else {
-            lines.append(
-                {page, top, match.captured(1).toDouble(), match.captured(3).toDouble(), word});
+            lines.append({page, top, match.captured(1).toDouble(), match.captured(3).toDouble(),
+                          word, bottom});
         }
     }
     return lines;
