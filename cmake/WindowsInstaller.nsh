@@ -19,6 +19,10 @@
   !insertmacro MUI_LANGUAGE "Dutch"
   !insertmacro MUI_LANGUAGE "Polish"
   !insertmacro MUI_LANGUAGE "PortugueseBR"
+  !insertmacro MUI_LANGUAGE "Russian"
+  !insertmacro MUI_LANGUAGE "Japanese"
+  !insertmacro MUI_LANGUAGE "SimpChinese"
+  !insertmacro MUI_LANGUAGE "Hebrew"
 
   LangString PickoraAlreadyInstalled ${LANG_ENGLISH} "$(^Name) is already installed.$\n$\nDo you want to uninstall the old version before installing the new one?"
   LangString PickoraAlreadyInstalled ${LANG_GERMAN} "$(^Name) ist bereits installiert.$\n$\nMöchten Sie die alte Version deinstallieren, bevor die neue installiert wird?"
@@ -28,6 +32,10 @@
   LangString PickoraAlreadyInstalled ${LANG_DUTCH} "$(^Name) is al geïnstalleerd.$\n$\nWilt u de oude versie verwijderen voordat u de nieuwe installeert?"
   LangString PickoraAlreadyInstalled ${LANG_POLISH} "Program $(^Name) jest już zainstalowany.$\n$\nCzy odinstalować starą wersję przed zainstalowaniem nowej?"
   LangString PickoraAlreadyInstalled ${LANG_PORTUGUESEBR} "O $(^Name) já está instalado.$\n$\nDeseja desinstalar a versão antiga antes de instalar a nova?"
+  LangString PickoraAlreadyInstalled ${LANG_RUSSIAN} "Программа $(^Name) уже установлена.$\n$\nУдалить старую версию перед установкой новой?"
+  LangString PickoraAlreadyInstalled ${LANG_JAPANESE} "$(^Name) は既にインストールされています。$\n$\n新しいバージョンをインストールする前に、古いバージョンをアンインストールしますか？"
+  LangString PickoraAlreadyInstalled ${LANG_SIMPCHINESE} "$(^Name) 已经安装。$\n$\n是否在安装新版本之前卸载旧版本？"
+  LangString PickoraAlreadyInstalled ${LANG_HEBREW} "התוכנה $(^Name) כבר מותקנת.$\n$\nלהסיר את הגרסה הישנה לפני התקנת הגרסה החדשה?"
 
   LangString PickoraUninstallFailed ${LANG_ENGLISH} "Uninstall failed."
   LangString PickoraUninstallFailed ${LANG_GERMAN} "Die Deinstallation ist fehlgeschlagen."
@@ -37,6 +45,10 @@
   LangString PickoraUninstallFailed ${LANG_DUTCH} "Het verwijderen is mislukt."
   LangString PickoraUninstallFailed ${LANG_POLISH} "Odinstalowanie nie powiodło się."
   LangString PickoraUninstallFailed ${LANG_PORTUGUESEBR} "Falha na desinstalação."
+  LangString PickoraUninstallFailed ${LANG_RUSSIAN} "Не удалось удалить программу."
+  LangString PickoraUninstallFailed ${LANG_JAPANESE} "アンインストールに失敗しました。"
+  LangString PickoraUninstallFailed ${LANG_SIMPCHINESE} "卸载失败。"
+  LangString PickoraUninstallFailed ${LANG_HEBREW} "ההסרה נכשלה."
 
   ; The Start-menu entry of the uninstaller; it removes the entry in the language it was made in.
   LangString PickoraUninstallShortcut ${LANG_ENGLISH} "Uninstall"
@@ -47,10 +59,15 @@
   LangString PickoraUninstallShortcut ${LANG_DUTCH} "Verwijderen"
   LangString PickoraUninstallShortcut ${LANG_POLISH} "Odinstaluj"
   LangString PickoraUninstallShortcut ${LANG_PORTUGUESEBR} "Desinstalar"
+  LangString PickoraUninstallShortcut ${LANG_RUSSIAN} "Удалить"
+  LangString PickoraUninstallShortcut ${LANG_JAPANESE} "アンインストール"
+  LangString PickoraUninstallShortcut ${LANG_SIMPCHINESE} "卸载"
+  LangString PickoraUninstallShortcut ${LANG_HEBREW} "הסרה"
 
 ; The installer's language: the one of the install before, for an update; else Windows's
 ; display language where the installer speaks it, region aside, as NSIS takes it at start
-; (Portugal's Portuguese is not Brazil's, as in the program); else the user's choice.
+; (Portugal's Portuguese is not Brazil's, and only China's Chinese is the program's Simplified
+; Chinese, as in the program); else the user's choice.
 !macro PickoraChooseLanguage
   ReadRegStr $0 HKLM "${PICKORA_UNINSTALL_KEY}" "NSIS:Language"
   ${If} $0 != ""
@@ -64,6 +81,9 @@
       StrCpy $4 0
     ${ElseIf} $2 = 0x16
     ${AndIf} $1 <> ${LANG_PORTUGUESEBR}
+      StrCpy $4 0
+    ${ElseIf} $2 = 0x04
+    ${AndIf} $1 <> ${LANG_SIMPCHINESE}
       StrCpy $4 0
     ${EndIf}
     ${If} $4 = 0
