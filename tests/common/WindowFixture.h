@@ -37,8 +37,14 @@ struct Window {
         get(name)->setFocus(Qt::OtherFocusReason);
         QTRY_COMPARE(focusName(), QLatin1String(name));
     }
-    // A key as the user presses it: to whatever has the focus.
+    // A key as the user presses it: to whatever has the focus. A letter of another script
+    // (Cyrillic, Hebrew) comes with its text, as a keyboard of that language gives it.
     static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (key > 0xff && key < Qt::Key_Escape) {
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key,
+                                QString(QChar(key)).toLower(), modifiers);
+            return;
+        }
         QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     }
     static void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }

@@ -151,7 +151,13 @@ private slots:
         QTest::newRow("Portugal's Portuguese") << "pt_PT"
                                                << "";
         QTest::newRow("Japanese") << "ja_JP"
-                                  << "";
+                                  << "ja";
+        QTest::newRow("Simplified Chinese") << "zh_CN"
+                                            << "zh_CN";
+        QTest::newRow("Traditional Chinese") << "zh_TW"
+                                             << "";
+        QTest::newRow("Korean") << "ko_KR"
+                                << "";
         QTest::newRow("English") << "en_US"
                                  << "";
     }
@@ -181,12 +187,17 @@ private slots:
         };
         row("German first", {"LANGUAGE=de_AT:en", "LANG=C.UTF-8"}, "de");
         row("Austrian locale", {"LANG=de_AT.UTF-8"}, "de");
-        row("untranslated first, French next", {"LANGUAGE=ja:fr", "LANG=C.UTF-8"}, "fr");
+        row("untranslated first, French next", {"LANGUAGE=ko:fr", "LANG=C.UTF-8"}, "fr");
         row("English asked for over a German locale", {"LANGUAGE=en", "LANG=de_DE.UTF-8"}, "");
         row("English first, German next", {"LANGUAGE=en_GB:de", "LANG=C.UTF-8"}, "");
         row("English locale, German next", {"LANGUAGE=en_US:de", "LANG=C.UTF-8"}, "");
         row("French, then German", {"LANGUAGE=fr:de", "LANG=C.UTF-8"}, "fr");
         row("Polish locale", {"LANG=pl_PL.UTF-8"}, "pl");
+        row("Russian, then German", {"LANGUAGE=ru:de", "LANG=C.UTF-8"}, "ru");
+        row("Japanese locale", {"LANG=ja_JP.UTF-8"}, "ja");
+        row("Chinese as Ubuntu writes it", {"LANGUAGE=zh_CN:zh", "LANG=zh_CN.UTF-8"}, "zh_CN");
+        row("Taiwan's Chinese", {"LANGUAGE=zh_TW:zh", "LANG=zh_TW.UTF-8"}, "");
+        row("Hebrew locale", {"LANG=he_IL.UTF-8"}, "he");
         row("Brazilian locale", {"LANG=pt_BR.UTF-8"}, "pt_BR");
         row("Portugal's locale", {"LANG=pt_PT.UTF-8"}, "");
         row("Portugal's, then Portuguese", {"LANGUAGE=pt_PT:pt", "LANG=pt_PT.UTF-8"}, "");
