@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
 endif()
 
 # The linker dates a Windows program or DLL with the time it links it, unless told not to: the
-# header's date is then 0 (nothing in Windows reads it but debuggers).
+# header's date is then 0 (nothing in Windows reads it but debuggers). The copies in the packages
+# are dated SOURCE_DATE_EPOCH by strip, as cpack installs them.
 if(MINGW)
     add_link_options(-Wl,--no-insert-timestamp)
 endif()

@@ -54,6 +54,14 @@ pickora_nsis_replace([[
   WriteRegDWORD SHCTX "${PICKORA_UNINSTALL_KEY}" "NoModify" 1
 ]])
 
+# CPack writes the options page's settings file as it packs; the installer that unpacks it would
+# carry its date.
+pickora_nsis_replace([[    !insertmacro MUI_INSTALLOPTIONS_EXTRACT "NSIS.InstallOptions.ini"
+]] [[    SetDateSave off
+    !insertmacro MUI_INSTALLOPTIONS_EXTRACT "NSIS.InstallOptions.ini"
+    SetDateSave on
+]])
+
 # The uninstaller deletes what cmake/WindowsStaging.cmake lists, sorted, where CPack's own list
 # follows the order the file system lists the staged folder in.
 pickora_nsis_replace("@CPACK_NSIS_DELETE_FILES@\n@CPACK_NSIS_DELETE_DIRECTORIES@\n"
