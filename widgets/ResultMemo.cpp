@@ -19,6 +19,23 @@ ResultMemo::ResultMemo(QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    followDirection();
+}
+
+void ResultMemo::followDirection() {
+    QTextOption option = document()->defaultTextOption();
+    if (option.textDirection() == layoutDirection())
+        return;
+    option.setTextDirection(layoutDirection());
+    // A plain text box takes its alignment as it stands, never mirrored.
+    option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    document()->setDefaultTextOption(option);
+}
+
+void ResultMemo::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        followDirection();
 }
 
 namespace {

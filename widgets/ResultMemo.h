@@ -40,8 +40,14 @@ signals:
     void insertRefused(qsizetype longestRun);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // The lines run in the window's direction: in a right-to-left language a set reads from
+    // the right, aligned right, though its digits carry no direction of their own.
+    void followDirection();
 };
 
 } // namespace pickora

@@ -6,12 +6,14 @@
 #include "shell/Translations.h"
 #include "tests/common/Languages.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/ResultMemo.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QTest>
+#include <QTextCursor>
 
 #include <memory>
 
@@ -96,6 +98,34 @@ private slots:
         QCOMPARE(go->x(), go->parentWidget()->width() - designed.x() - designed.width());
         QApplication::setLayoutDirection(Qt::LeftToRight);
         QCOMPARE(go->geometry(), designed);
+    }
+
+    // The list's lines run from the right: a set's first number at the right edge.
+    void listRunsRightToLeft_data() {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void listRunsRightToLeft() {
+        QFETCH(Qt::LayoutDirection, direction);
+        QApplication::setLayoutDirection(direction);
+        TPickoraDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* memo = window.findChild<ResultMemo*>(QStringLiteral("Memo1"));
+        memo->setPlainText(QStringLiteral("4, 15"));
+        QTextCursor cursor(memo->document());
+        const int first = memo->cursorRect(cursor).x();
+        cursor.movePosition(QTextCursor::End);
+        const int last = memo->cursorRect(cursor).x();
+        // A short line sits against the edge it starts from.
+        const int middle = memo->viewport()->width() / 2;
+        const QString where = QStringLiteral("%1 %2 of %3").arg(first).arg(last).arg(2 * middle);
+        if (direction == Qt::RightToLeft)
+            QVERIFY2(first > last && last > middle, qPrintable(where));
+        else
+            QVERIFY2(first < last && last < middle, qPrintable(where));
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
     // The number boxes read left to right in a right-to-left window: a sign before the digits.
