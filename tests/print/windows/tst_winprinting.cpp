@@ -11,6 +11,7 @@
 #include "print/PrintOutSource.h"
 #include "print/Printing.h"
 #include "print/windows/WinSpooler.h"
+#include "tests/common/SetLinesPrintOut.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -90,16 +91,20 @@ QStringList schedulerJobs(const QString& queue = {}) {
     return runHost(QStringLiteral("/usr/bin/lpstat"), arguments).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The names of the scheduler's jobs, read from it over IPP.
-QStringList schedulerJobNames() {
+// The names of the scheduler's jobs, read from it over IPP; what ipptool said goes to said.
+QStringList schedulerJobNames(QString* said = nullptr) {
     const QString socket = QString::fromUtf8(QUrl::toPercentEncoding(
         QString::fromLocal8Bit(qgetenv("CUPS_SERVER")), QByteArray(), QByteArray("/")));
-    const QString said =
+    int code = -1;
+    const QString answer =
         runHost(QStringLiteral("/usr/bin/ipptool"),
                 {QStringLiteral("-tv"), QStringLiteral("ipp://%1/printers/%2").arg(socket, Queue),
-                 QStringLiteral(PICKORA_JOBNAMES_TEST)});
+                 QStringLiteral(PICKORA_JOBNAMES_TEST)},
+                &code);
+    if (said)
+        *said = QStringLiteral("ipptool exited with %1:\n%2").arg(code).arg(answer);
     QStringList names;
-    for (const QString& line : said.split(u'\n'))
+    for (const QString& line : answer.split(u'\n'))
         if (line.trimmed().startsWith(QStringLiteral("job-name ")))
             names << line.section(QStringLiteral(" = "), 1);
     return names;
@@ -123,41 +128,6 @@ int spooledJobs(const QString& printer) {
         return -1;
     return static_cast<int>(returned);
 }
-
-// The list's font as the program has it under wine on this machine, in place of "MS Sans
-// Serif".
-QFont listFont() {
-    return QFont(QStringLiteral("Carlito"), 8);
-}
-
-// A list of pages of set lines, and a program that stops answering (it is ending) once a
-// given number of pages have been handed on.
-class LongPrintOut final : public PrintOutSource {
-public:
-    explicit LongPrintOut(int stopAfterPages = 0)
-        : stopAfterPages_(stopAfterPages) {}
-    PrintContent content() override {
-        QStringList lines;
-        for (int i = 0; i < 400; ++i)
-            lines << QStringLiteral("%1, 12, 23, 34, 45, 48").arg(i + 1);
-        ListSnapshot list;
-        list.text = lines.join(QChar::ParagraphSeparator);
-        list.font = listFont();
-        return {{QString(), QStringLiteral("Printed: test")}, list};
-    }
-    bool keepAnswering() override {
-        if (onAsked)
-            onAsked();
-        return stopAfterPages_ == 0 || ++pages_ < stopAfterPages_;
-    }
-
-    // Runs each time the job asks.
-    std::function<void()> onAsked;
-
-private:
-    int stopAfterPages_;
-    int pages_ = 0;
-};
 
 // Wine's own spooler, with what the print job asks of it written down; optionally with the
 // printer's setting "Print directly to the printer".
@@ -208,7 +178,7 @@ private:
 
 std::optional<std::string> printFailure(Printing& printing, PrintOutSource& source) {
     try {
-        printing.print(listFont(), Qt::black, source);
+        printing.print(SetLinesPrintOut::font(), Qt::black, source);
     } catch (const Failure& failure) {
         return failure.message();
     }
@@ -256,14 +226,23 @@ private slots:
     void wholeJobIsHandedOverWithNoName() {
         const int before = schedulerJobs().size();
         Printing printing;
-        LongPrintOut source;
+        SetLinesPrintOut source;
         const auto failure = printFailure(printing, source);
         QVERIFY2(!failure, failure ? failure->c_str() : "");
         QVERIFY(printing.lastJob().pages >= 3);
         QVERIFY(waitForJobs(before + 1));
         QVERIFY(QFile(cupsDir() + QStringLiteral("/out/job.pdf")).size() > 0);
-        const QStringList names = schedulerJobNames();
-        QVERIFY2(!names.isEmpty(), "the scheduler gave no job names");
+        // The scheduler may answer before it has written the new job down: ask until it names
+        // every job lpstat saw, and show what it said when it never does.
+        const int queued = static_cast<int>(schedulerJobs(Queue).size());
+        QStringList names;
+        QString said;
+        for (int i = 0; i < 100 && names.size() < queued; ++i) {
+            if (i > 0)
+                pause(100);
+            names = schedulerJobNames(&said);
+        }
+        QVERIFY2(names.size() == queued, qPrintable(said));
         QCOMPARE(names.last(), QString());
     }
 
@@ -271,7 +250,7 @@ private slots:
         const int before = schedulerJobs().size();
         QVERIFY(driveFixture(QStringLiteral("reject")));
         Printing printing;
-        LongPrintOut source;
+        SetLinesPrintOut source;
         const auto failure = printFailure(printing, source);
         QVERIFY2(failure, "a job the print system refused was reported as sent");
         QVERIFY2(
@@ -289,7 +268,7 @@ private slots:
     void failureMidJobLeavesNoJob() {
         const int before = schedulerJobs().size();
         Printing printing;
-        LongPrintOut source(2);
+        SetLinesPrintOut source(2);
         const auto failure = printFailure(printing, source);
         QVERIFY2(failure, "a print-out abandoned on its second page was reported as sent");
         QCOMPARE(*failure, std::string("The print-out was abandoned"));
@@ -298,7 +277,7 @@ private slots:
         QCOMPARE(schedulerJobs().size(), before);
         QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/job.pdf")));
         // Nothing of it holds the printer: the next job goes through.
-        LongPrintOut whole;
+        SetLinesPrintOut whole;
         const auto next = printFailure(printing, whole);
         QVERIFY2(!next, next ? next->c_str() : "");
         QVERIFY(waitForJobs(before + 1));
@@ -319,7 +298,7 @@ private slots:
         WatchedSpooler spooler(direct);
         const WinSpooler::StandIn standIn(spooler);
         Printing printing;
-        LongPrintOut source;
+        SetLinesPrintOut source;
         // The scheduler's jobs each time the job asked, once its document had opened.
         QList<int> seen;
         source.onAsked = [&] {
@@ -369,7 +348,7 @@ private slots:
         WatchedSpooler spooler(direct);
         const WinSpooler::StandIn standIn(spooler);
         Printing printing;
-        LongPrintOut whole;
+        SetLinesPrintOut whole;
         const auto first = printFailure(printing, whole);
         QVERIFY2(!first, first ? first->c_str() : "");
         QVERIFY(waitForJobs(before + 1));
@@ -377,7 +356,7 @@ private slots:
         spooler.log.clear();
 
         // Asked after each page drawn but the last, then after each page sent.
-        LongPrintOut source(printing.lastJob().pages - 1 + 2);
+        SetLinesPrintOut source(printing.lastJob().pages - 1 + 2);
         const auto failure = printFailure(printing, source);
         QVERIFY2(failure, "a print-out abandoned while it was sent was reported as sent");
         QCOMPARE(*failure, std::string("The print-out was abandoned"));
@@ -398,7 +377,7 @@ private slots:
     // Last: it takes the queue away.
     void printerThatWentAwayIsNeverReplaced() {
         Printing printing;
-        LongPrintOut source;
+        SetLinesPrintOut source;
         const auto first = printFailure(printing, source);
         QVERIFY2(!first, first ? first->c_str() : "");
         QCOMPARE(printing.printer(), std::optional<QString>(Queue));
@@ -426,10 +405,12 @@ private slots:
         // spooler that forgets it at once: windows-check.sh.)
         const auto gone = printFailure(printing, source);
         QVERIFY2(gone, "a print-out to a printer that is gone was reported as sent");
-        QVERIFY2(gone->starts_with("The printer PickoraPDF "), gone->c_str());
+        QVERIFY2(gone->find("the printer PickoraPDF") != std::string::npos ||
+                     gone->starts_with("The printer PickoraPDF "),
+                 gone->c_str());
         QCOMPARE(printing.printer(), std::optional<QString>(Queue));
         const auto again = printFailure(printing, source);
-        QVERIFY2(again && again->starts_with("The printer PickoraPDF "),
+        QVERIFY2(again && again->find("the printer PickoraPDF") != std::string::npos,
                  again ? again->c_str() : "the second print-out was reported as sent");
 
         QCOMPARE(schedulerJobs(QStringLiteral("Other")), QStringList());

@@ -11,6 +11,7 @@
 #include "print/PrintOutSource.h"
 #include "print/Printing.h"
 #include "print/windows/WinSpooler.h"
+#include "tests/common/SetLinesPrintOut.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -271,33 +272,9 @@ private:
     bool jobThere_ = false;
 };
 
-// Numbered lines, enough for several pages; a program that stops answering (it is ending)
-// once it has been asked a given number of times.
-class Lines final : public PrintOutSource {
-public:
-    explicit Lines(int stopAfter = 0)
-        : stopAfter_(stopAfter) {}
-    PrintContent content() override {
-        QStringList lines;
-        for (int i = 0; i < 300; ++i)
-            lines << QStringLiteral("%1, 12, 23, 34, 45, 48").arg(i + 1);
-        ListSnapshot list;
-        list.text = lines.join(QChar::ParagraphSeparator);
-        list.font = font();
-        return {{QString(), QStringLiteral("Printed: test")}, list};
-    }
-    bool keepAnswering() override { return stopAfter_ == 0 || ++asked_ < stopAfter_; }
-
-    static QFont font() { return QFont(QStringLiteral("Carlito"), 8); }
-
-private:
-    int stopAfter_;
-    int asked_ = 0;
-};
-
 std::optional<QString> printFailure(Printing& printing, PrintOutSource& source) {
     try {
-        printing.print(Lines::font(), Qt::black, source);
+        printing.print(SetLinesPrintOut::font(), Qt::black, source);
     } catch (const Failure& failure) {
         return QString::fromStdString(failure.message());
     }
@@ -305,7 +282,7 @@ std::optional<QString> printFailure(Printing& printing, PrintOutSource& source) 
 }
 
 std::optional<QString> printFailure(Printing& printing) {
-    Lines source;
+    SetLinesPrintOut source;
     return printFailure(printing, source);
 }
 
@@ -558,7 +535,7 @@ private slots:
         }
         spooler.log.clear();
         // Asked after each page drawn but the last, then after each page sent.
-        Lines source(pages - 1 + 2);
+        SetLinesPrintOut source(pages - 1 + 2);
         Printing printing;
         const auto failure = printFailure(printing, source);
         QCOMPARE(failure, std::optional<QString>(QStringLiteral("The print-out was abandoned")));
