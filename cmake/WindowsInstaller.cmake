@@ -73,15 +73,16 @@ endblock()
 
 # The licence page: Pickora's licence, after a paragraph on the other licences of what the
 # installer installs and where to read them (THIRD-PARTY-NOTICES.txt, written by
-# cmake/ThirdPartyNotices.cmake). In UTF-8 with the mark that NSIS reads it by.
+# cmake/ThirdPartyNotices.cmake). The paragraph is one line, which the page wraps to its width.
+# In UTF-8 with the mark that NSIS reads it by.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE mit)
 string(ASCII 239 187 191 utf8_mark)
 file(WRITE ${PROJECT_BINARY_DIR}/nsis/licence.txt "${utf8_mark}\
-Pickora is yours to use under the MIT licence below. The files installed with it also hold other
-people's software under their own licences: Qt (the GNU LGPL version 3), the GCC run-time
-libraries (the GNU GPL version 3 with the GCC Runtime Library Exception) and others.
-THIRD-PARTY-NOTICES.txt in Pickora's installation folder names each of them, with its version,
-its licence and where to get its source; the licence texts are there in full, in the licenses
+Pickora is yours to use under the MIT licence below. The files installed with it also hold other \
+people's software under their own licences: Qt (the GNU LGPL version 3), the GCC run-time \
+libraries (the GNU GPL version 3 with the GCC Runtime Library Exception) and others. \
+THIRD-PARTY-NOTICES.txt in Pickora's installation folder names each of them, with its version, \
+its licence and where to get its source; the licence texts are there in full, in the licenses \
 folder.
 
 ${mit}")

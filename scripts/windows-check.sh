@@ -7,8 +7,9 @@
 # shortcut's target and driven with xdotool (place and size, focus and keys, a draw, About,
 # Clear, the message boxes, a print read back from the PDF), then a silent uninstall that must
 # leave nothing behind. On the way: the installer in a German and a Swedish Windows (German, and
-# the language choice where it speaks none of the program's languages), the Add/Remove Programs
-# entry, and the installed program in German. Screenshots go to BUILD/windows-*.png.
+# the language choice where it speaks none of the program's languages), its licence page, the
+# third-party notices in the install folder, the Add/Remove Programs entry, and the installed
+# program in German. Screenshots go to BUILD/windows-*.png.
 #   scripts/windows-check.sh BUILD     BUILD holds pickora-<version>-win64.exe (cpack)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -123,6 +124,16 @@ setup=$(wait_window "$setup_caption")
 check "in a German Windows the installer opens in German: '$setup_caption'" test -n "$setup"
 sleep 1
 shot installer-de
+# Next: the licence page, Pickora's licence after the paragraph that points to the third-party
+# notices, read by OCR from the installer's window made three times as large.
+xdotool windowactivate --sync "$setup" >/dev/null 2>&1 || true
+xdotool key --clearmodifiers Return
+sleep 1
+shot installer-licence-de
+import -window "$setup" -resize 300% "$work/licence.png"
+tesseract "$work/licence.png" "$work/licence" >/dev/null 2>&1 || true
+licence_page() { grep -q "THIRD-PARTY-NOTICES" "$work/licence.txt" && grep -q "MIT" "$work/licence.txt"; }
+check "its licence page has Pickora's MIT licence and points to THIRD-PARTY-NOTICES.txt" licence_page
 # Cancel, and yes to the question whether to.
 xdotool windowactivate --sync "$setup" >/dev/null 2>&1 || true
 xdotool key --clearmodifiers Escape
@@ -154,6 +165,9 @@ for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
     styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
     check "installed beside it: $file" test -f "$program_files/$file"
 done
+# The third-party notices, an entry for each program and DLL installed, with the licence texts.
+check "installed beside it: THIRD-PARTY-NOTICES.txt and the licence texts it names" \
+    python3 "$root/scripts/check-notices.py" "$program_files"
 check "Start-menu entry for all users" test -f "$menu/Pickora.lnk"
 target=$(strings -a "$menu/Pickora.lnk" 2>/dev/null | grep -i -m1 '^C:.*\\pickora\.exe$' || true)
 check "the entry starts C:\\Program Files\\Pickora\\pickora.exe" \
