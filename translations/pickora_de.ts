@@ -166,11 +166,6 @@
         <translation>Das Drucksystem unter %1 ist nicht erreichbar: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>unbekannter Host</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>Das Drucksystem unter %1 hat die Verbindung ohne Antwort geschlossen</translation>
@@ -206,11 +201,6 @@
         <translation>Das Drucksystem unter %1 hat die Einstellungen des Druckers %2 nicht geliefert: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>Die Antwort enthält keine Auftragsnummer</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>Das Drucksystem unter %1 hat das Passwort des Benutzers %2 nicht angenommen</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>Die Verbindung zum Drucksystem unter %1 ist abgebrochen, bevor es den Auftrag bestätigt hat: Der Drucker %2 hat ihn möglicherweise angenommen</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Das Drucksystem unter %1 ist nicht erreichbar: Ein solcher Host ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: Die Antwort des Drucksystems enthält keine Auftragsnummer</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>Der Drucker hat den Ausdruck nicht abgeschlossen</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>Die Datei auf dem Datenträger entspricht nicht dem Geschriebenen</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>Der ausgewählte Drucker ist ungültig</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Es wird gerade gedruckt</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Die Druckdatei kann nicht in %1 geschrieben werden: Die Datei auf dem Datenträger entspricht nicht dem Geschriebenen</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>Systemfehler %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>Die Druckwarteschlange hat ihn abgelehnt (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Der Drucker %1 kann nicht zum Drucken vorbereitet werden: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>Der Auftrag wurde in der Druckwarteschlange gelöscht</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>Auf dem Datenträger ist kein Platz mehr, um den Auftrag zwischenzuspeichern</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>Dem System ist der Arbeitsspeicher ausgegangen</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>Der Auftrag wurde abgebrochen</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Der Auftrag konnte nicht für den Drucker %1 freigegeben werden: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>Der Auftrag für den Drucker %1 wurde in der Druckwarteschlange gelöscht</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Auf dem Datenträger ist kein Platz mehr, um den Auftrag für den Drucker %1 zwischenzuspeichern</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Dem System ist beim Zwischenspeichern des Auftrags für den Drucker %1 der Arbeitsspeicher ausgegangen</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>Der Auftrag für den Drucker %1 wurde beim Zwischenspeichern abgebrochen</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Die Druckwarteschlange hat den Auftrag für den Drucker %1 abgelehnt: %2</translation>
     </message>
 </context>
 </TS>

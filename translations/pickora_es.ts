@@ -166,11 +166,6 @@
         <translation>No se puede acceder al sistema de impresión en %1: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>host desconocido</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>El sistema de impresión en %1 ha cerrado la conexión sin responder</translation>
@@ -206,11 +201,6 @@
         <translation>El sistema de impresión en %1 no ha proporcionado la configuración de la impresora %2: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>la respuesta no indica ningún número de trabajo</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>El sistema de impresión en %1 no ha aceptado la contraseña del usuario %2</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>La conexión con el sistema de impresión en %1 se ha cortado antes de que confirmara el trabajo: es posible que la impresora %2 lo haya recibido</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>No se puede acceder al sistema de impresión en %1: no se conoce ese host</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La impresora %1 no ha aceptado el trabajo: la respuesta del sistema de impresión no le asigna ningún número</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>La impresora no ha terminado la impresión</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>el archivo en el disco no coincide con lo que se ha escrito</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>La impresora seleccionada no es válida</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Impresión en curso</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>No se puede escribir el archivo de impresión en %1: el archivo en el disco no coincide con lo que se ha escrito</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>error del sistema %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>la cola de impresión lo ha rechazado (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>No se puede preparar la impresora %1 para imprimir: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>el trabajo se ha eliminado de la cola de impresión</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>no queda espacio en el disco para poner el trabajo en cola</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>el sistema se ha quedado sin memoria</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>el trabajo se ha cancelado</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>No se ha podido liberar el trabajo para la impresora %1: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>El trabajo para la impresora %1 se ha eliminado de la cola de impresión</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No queda espacio en el disco para poner en cola el trabajo para la impresora %1</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>El sistema se ha quedado sin memoria al poner en cola el trabajo para la impresora %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>El trabajo para la impresora %1 se ha cancelado mientras se ponía en cola</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>La cola de impresión ha rechazado el trabajo para la impresora %1: %2</translation>
     </message>
 </context>
 </TS>

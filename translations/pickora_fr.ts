@@ -20,7 +20,7 @@
     <name>PickoraDialog</name>
     <message>
         <source>Your Ballpicks:</source>
-        <translation>Vos numéros :</translation>
+        <translation>Vos numéros&#xa0;:</translation>
     </message>
     <message>
         <source>Your Ballpicks</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Go!</source>
-        <translation>Tirer !</translation>
+        <translation>Tirer&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>Numbers Required:</source>
-        <translation>Numéros par grille :</translation>
+        <translation>Numéros par grille&#xa0;:</translation>
     </message>
     <message>
         <source>Sets Required:</source>
-        <translation>Nombre de grilles :</translation>
+        <translation>Nombre de grilles&#xa0;:</translation>
     </message>
     <message>
         <source>Numbers Required</source>
@@ -119,11 +119,11 @@
     <name>pickora::Conversion</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>« %1 » n’est pas un nombre entier valide</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre entier valide</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a number from %2 to %3</source>
-        <translation>« %1 » n’est pas un nombre de %2 à %3</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de %2 à %3</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     </message>
     <message>
         <source>Your Ballpicks Are:</source>
-        <translation>Vos numéros :</translation>
+        <translation>Vos numéros&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>Mot de &amp;passe :</translation>
+        <translation>Mot de &amp;passe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -158,17 +158,12 @@
     <message>
         <source>Cannot read the print file %1: %2</source>
         <extracomment>%1 is the file&apos;s path, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de lire le fichier d’impression %1 : %2</translation>
+        <translation>Impossible de lire le fichier d’impression %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 cannot be reached: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 est inaccessible : %2</translation>
-    </message>
-    <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>hôte inconnu</translation>
+        <translation>Le système d’impression à l’adresse %1 est inaccessible&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 closed the connection without answering</source>
@@ -178,7 +173,7 @@
     <message>
         <source>The connection to the print system at %1 failed: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>La connexion au système d’impression à l’adresse %1 a échoué : %2</translation>
+        <translation>La connexion au système d’impression à l’adresse %1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not accept the user %2 as the one printing</source>
@@ -188,27 +183,22 @@
     <message>
         <source>The print system at %1 refused the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 a refusé la demande : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 a refusé la demande&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 kept refusing the request: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 a refusé la demande à plusieurs reprises : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 a refusé la demande à plusieurs reprises&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not name the default printer: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 its own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 n’a pas indiqué l’imprimante par défaut : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 n’a pas indiqué l’imprimante par défaut&#xa0;: %2</translation>
     </message>
     <message>
         <source>The print system at %1 did not give the settings of the printer %2: %3</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name, %3 the system&apos;s own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 n’a pas fourni les réglages de l’imprimante %2 : %3</translation>
-    </message>
-    <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>la réponse ne donne aucun numéro de tâche</translation>
+        <translation>Le système d’impression à l’adresse %1 n’a pas fourni les réglages de l’imprimante %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
@@ -228,7 +218,7 @@
     <message>
         <source>The print system at %1 broke off its answer: %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the system&apos;s own reason.</extracomment>
-        <translation>Le système d’impression à l’adresse %1 a interrompu sa réponse : %2</translation>
+        <translation>Le système d’impression à l’adresse %1 a interrompu sa réponse&#xa0;: %2</translation>
     </message>
     <message>
         <source>The default printer %1 set in %2 is not there</source>
@@ -238,7 +228,17 @@
     <message>
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
-        <translation>La connexion au système d’impression à l’adresse %1 a été coupée avant qu’il ne confirme la tâche : l’imprimante %2 l’a peut-être reçue</translation>
+        <translation>La connexion au système d’impression à l’adresse %1 a été coupée avant qu’il ne confirme la tâche&#xa0;: l’imprimante %2 l’a peut-être reçue</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Le système d’impression à l’adresse %1 est inaccessible&#xa0;: cet hôte est inconnu</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>L’imprimante %1 n’a pas accepté la tâche&#xa0;: la réponse du système d’impression ne lui donne aucun numéro</translation>
     </message>
 </context>
 <context>
@@ -253,26 +253,21 @@
     <message>
         <source>Cannot make the print file: the temporary folder %1 cannot be written to</source>
         <extracomment>%1 is the folder&apos;s path.</extracomment>
-        <translation>Impossible de créer le fichier d’impression : le dossier temporaire %1 n’est pas accessible en écriture</translation>
+        <translation>Impossible de créer le fichier d’impression&#xa0;: le dossier temporaire %1 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>Cannot write the print file in %1: %2</source>
         <extracomment>%1 is the folder&apos;s path, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible d’écrire le fichier d’impression dans %1 : %2</translation>
+        <translation>Impossible d’écrire le fichier d’impression dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot make the print file: %1</source>
         <extracomment>%1 is the system&apos;s own reason.</extracomment>
-        <translation>Impossible de créer le fichier d’impression : %1</translation>
+        <translation>Impossible de créer le fichier d’impression&#xa0;: %1</translation>
     </message>
     <message>
         <source>The printer did not finish the print-out</source>
         <translation>L’imprimante n’a pas terminé l’impression</translation>
-    </message>
-    <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>le fichier sur le disque ne correspond pas à ce qui a été écrit</translation>
     </message>
     <message>
         <source>Printer selected is not valid</source>
@@ -290,12 +285,12 @@
     <message>
         <source>The printer %1 is no longer there: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’existe plus : %2</translation>
+        <translation>L’imprimante %1 n’existe plus&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take the job: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’a pas accepté la tâche : %2</translation>
+        <translation>L’imprimante %1 n’a pas accepté la tâche&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no default printer currently selected</source>
@@ -305,12 +300,17 @@
         <source>Printing in progress</source>
         <translation>Impression en cours</translation>
     </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Impossible d’écrire le fichier d’impression dans %1&#xa0;: le fichier sur le disque ne correspond pas à ce qui a été écrit</translation>
+    </message>
 </context>
 <context>
     <name>pickora::TAboutBox</name>
     <message>
         <source>Technical Support: call %1 or write to %2</source>
-        <translation>Assistance technique : appelez le %1 ou écrivez à %2</translation>
+        <translation>Assistance technique&#xa0;: appelez le %1 ou écrivez à %2</translation>
     </message>
     <message>
         <source>Version %1</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>The text was not added: its runs of characters without a space are too long for the list to show (the longest has %1).</source>
-        <translation>Le texte n’a pas été ajouté : ses suites de caractères sans espace sont trop longues pour la liste (la plus longue en compte %1).</translation>
+        <translation>Le texte n’a pas été ajouté&#xa0;: ses suites de caractères sans espace sont trop longues pour la liste (la plus longue en compte %1).</translation>
     </message>
     <message>
         <source>Maximum Number is 48.</source>
@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>You must generate some Numbers before Printing!</source>
-        <translation>Vous devez générer des numéros avant d’imprimer !</translation>
+        <translation>Vous devez générer des numéros avant d’imprimer&#xa0;!</translation>
     </message>
     <message>
         <source>Numbers sent to Printer</source>
@@ -362,17 +362,17 @@
     <message>
         <source>The font for the printer %1 could not be made: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de créer la police pour l’imprimante %1 : %2</translation>
+        <translation>Impossible de créer la police pour l’imprimante %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The text for the printer %1 could not be drawn: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de dessiner le texte pour l’imprimante %1 : %2</translation>
+        <translation>Impossible de dessiner le texte pour l’imprimante %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The text for the printer %1 could not be measured: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de mesurer le texte pour l’imprimante %1 : %2</translation>
+        <translation>Impossible de mesurer le texte pour l’imprimante %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -380,12 +380,12 @@
     <message>
         <source>The printer %1 did not start a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’a pas commencé de page : %2</translation>
+        <translation>L’imprimante %1 n’a pas commencé de page&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer %1 did not take a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’a pas accepté de page : %2</translation>
+        <translation>L’imprimante %1 n’a pas accepté de page&#xa0;: %2</translation>
     </message>
     <message>
         <source>system error %1</source>
@@ -393,49 +393,49 @@
         <translation>erreur système %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>le spouleur d’impression l’a refusée (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de préparer l’imprimante %1 pour l’impression : %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>la tâche a été supprimée de la file d’attente d’impression</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>il n’y a plus de place sur le disque pour mettre la tâche en attente</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>le système manque de mémoire</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>la tâche a été annulée</translation>
+        <translation>Impossible de préparer l’imprimante %1 pour l’impression&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason (the print spooler has stopped, access is denied, ...).</extracomment>
-        <translation>L’imprimante %1 est inaccessible : %2</translation>
+        <translation>L’imprimante %1 est inaccessible&#xa0;: %2</translation>
     </message>
     <message>
         <source>The printer %1 could not draw a page: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>L’imprimante %1 n’a pas pu dessiner une page : %2</translation>
+        <translation>L’imprimante %1 n’a pas pu dessiner une page&#xa0;: %2</translation>
     </message>
     <message>
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
-        <translation>Impossible de libérer la tâche pour l’imprimante %1 : %2</translation>
+        <translation>Impossible de libérer la tâche pour l’imprimante %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>La tâche pour l’imprimante %1 a été supprimée de la file d’attente d’impression</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Il n’y a plus de place sur le disque pour mettre en file d’attente la tâche pour l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Le système a manqué de mémoire en mettant en file d’attente la tâche pour l’imprimante %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>La tâche pour l’imprimante %1 a été annulée pendant sa mise en file d’attente</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Le spouleur d’impression a refusé la tâche pour l’imprimante %1&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -166,11 +166,6 @@
         <translation>Il sistema di stampa all’indirizzo %1 non è raggiungibile: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>host sconosciuto</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>Il sistema di stampa all’indirizzo %1 ha chiuso la connessione senza rispondere</translation>
@@ -206,11 +201,6 @@
         <translation>Il sistema di stampa all’indirizzo %1 non ha fornito le impostazioni della stampante %2: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>la risposta non indica alcun numero di lavoro</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>Il sistema di stampa all’indirizzo %1 non ha accettato la password dell’utente %2</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>La connessione al sistema di stampa all’indirizzo %1 si è interrotta prima che confermasse il lavoro: la stampante %2 potrebbe averlo ricevuto</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Il sistema di stampa all’indirizzo %1 non è raggiungibile: host sconosciuto</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La stampante %1 non ha accettato il lavoro: la risposta del sistema di stampa non gli assegna alcun numero</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>La stampante non ha completato la stampa</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>il file su disco non corrisponde a quanto scritto</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>La stampante selezionata non è valida</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Stampa in corso</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Impossibile scrivere il file di stampa in %1: il file su disco non corrisponde a quanto scritto</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>errore di sistema %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>lo spooler di stampa l’ha rifiutato (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Impossibile preparare la stampante %1 per la stampa: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>il lavoro è stato eliminato dalla coda di stampa</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>non c’è più spazio sul disco per accodare il lavoro</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>il sistema ha esaurito la memoria</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>il lavoro è stato annullato</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Impossibile rilasciare il lavoro alla stampante %1: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>Il lavoro per la stampante %1 è stato eliminato dalla coda di stampa</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Non c’è più spazio sul disco per accodare il lavoro per la stampante %1</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Il sistema ha esaurito la memoria mentre accodava il lavoro per la stampante %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>Il lavoro per la stampante %1 è stato annullato mentre veniva accodato</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Lo spooler di stampa ha rifiutato il lavoro per la stampante %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -166,11 +166,6 @@
         <translation>Het afdruksysteem op %1 is niet bereikbaar: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>onbekende host</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>Het afdruksysteem op %1 heeft de verbinding verbroken zonder te antwoorden</translation>
@@ -206,11 +201,6 @@
         <translation>Het afdruksysteem op %1 heeft de instellingen van printer %2 niet gegeven: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>het antwoord bevat geen taaknummer</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>Het afdruksysteem op %1 heeft het wachtwoord van gebruiker %2 niet geaccepteerd</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>De verbinding met het afdruksysteem op %1 werd verbroken voordat het de afdruktaak bevestigde: printer %2 heeft de afdruktaak mogelijk ontvangen</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Het afdruksysteem op %1 is niet bereikbaar: deze host is onbekend</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Printer %1 heeft de afdruktaak niet aangenomen: het antwoord van het afdruksysteem geeft er geen nummer aan</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>De printer heeft de afdruk niet voltooid</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>het bestand op schijf komt niet overeen met wat er is geschreven</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>De geselecteerde printer is ongeldig</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Bezig met afdrukken</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Het afdrukbestand in %1 kan niet worden geschreven: het bestand op schijf komt niet overeen met wat er is geschreven</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>systeemfout %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>de afdrukwachtrij heeft deze geweigerd (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Printer %1 kan niet worden voorbereid om af te drukken: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>de afdruktaak is uit de afdrukwachtrij verwijderd</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>er is geen ruimte meer op de schijf om de afdruktaak in de wachtrij te zetten</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>het systeem heeft geen geheugen meer</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>de afdruktaak is afgebroken</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>De afdruktaak kon niet worden vrijgegeven voor printer %1: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>De afdruktaak voor printer %1 is uit de afdrukwachtrij verwijderd</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Er is geen ruimte meer op de schijf om de afdruktaak voor printer %1 in de wachtrij te zetten</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Het systeem had geen geheugen meer bij het in de wachtrij zetten van de afdruktaak voor printer %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>De afdruktaak voor printer %1 is afgebroken terwijl deze in de wachtrij werd gezet</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>De afdrukwachtrij heeft de afdruktaak voor printer %1 geweigerd: %2</translation>
     </message>
 </context>
 </TS>

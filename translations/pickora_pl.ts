@@ -166,11 +166,6 @@
         <translation>System drukowania pod adresem %1 jest nieosiągalny: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>nieznany host</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>System drukowania pod adresem %1 zamknął połączenie bez odpowiedzi</translation>
@@ -206,11 +201,6 @@
         <translation>System drukowania pod adresem %1 nie podał ustawień drukarki %2: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>odpowiedź nie zawiera numeru zadania</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>System drukowania pod adresem %1 nie przyjął hasła użytkownika %2</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>Połączenie z systemem drukowania pod adresem %1 zostało przerwane, zanim potwierdził on zadanie: drukarka %2 mogła je przyjąć</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>System drukowania pod adresem %1 jest nieosiągalny: taki host jest nieznany</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Drukarka %1 nie przyjęła zadania: odpowiedź systemu drukowania nie nadaje mu numeru</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>Drukarka nie ukończyła wydruku</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>plik na dysku nie zgadza się z zapisanymi danymi</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>Wybrana drukarka jest nieprawidłowa</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Trwa drukowanie</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Nie można zapisać pliku wydruku w %1: plik na dysku nie zgadza się z zapisanymi danymi</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>błąd systemu %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>bufor wydruku je odrzucił (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Nie można przygotować drukarki %1 do drukowania: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>zadanie zostało usunięte z kolejki wydruku</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>na dysku brak miejsca na umieszczenie zadania w kolejce</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>w systemie zabrakło pamięci</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>zadanie zostało anulowane</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Nie można zwolnić zadania do drukarki %1: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>Zadanie dla drukarki %1 zostało usunięte z kolejki wydruku</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Na dysku brak miejsca na umieszczenie w kolejce zadania dla drukarki %1</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>W systemie zabrakło pamięci podczas umieszczania w kolejce zadania dla drukarki %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>Zadanie dla drukarki %1 zostało anulowane podczas umieszczania w kolejce</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>Bufor wydruku odrzucił zadanie dla drukarki %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -166,11 +166,6 @@
         <translation>Não é possível acessar o sistema de impressão em %1: %2</translation>
     </message>
     <message>
-        <source>unknown host</source>
-        <extracomment>Stands for the reason after &quot;cannot be reached:&quot;.</extracomment>
-        <translation>host desconhecido</translation>
-    </message>
-    <message>
         <source>The print system at %1 closed the connection without answering</source>
         <extracomment>%1 is the print system&apos;s address.</extracomment>
         <translation>O sistema de impressão em %1 fechou a conexão sem responder</translation>
@@ -206,11 +201,6 @@
         <translation>O sistema de impressão em %1 não forneceu as configurações da impressora %2: %3</translation>
     </message>
     <message>
-        <source>the answer gives it no number</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;.</extracomment>
-        <translation>a resposta não informa nenhum número de trabalho</translation>
-    </message>
-    <message>
         <source>The print system at %1 did not accept the password of the user %2</source>
         <extracomment>%1 is the print system&apos;s address, %2 the user&apos;s name.</extracomment>
         <translation>O sistema de impressão em %1 não aceitou a senha do usuário %2</translation>
@@ -239,6 +229,16 @@
         <source>The connection to the print system at %1 broke before it confirmed the job: the printer %2 may have taken it</source>
         <extracomment>%1 is the print system&apos;s address, %2 the printer&apos;s name.</extracomment>
         <translation>A conexão com o sistema de impressão em %1 caiu antes que ele confirmasse o trabalho: a impressora %2 pode tê-lo recebido</translation>
+    </message>
+    <message>
+        <source>The print system at %1 cannot be reached: no such host is known</source>
+        <extracomment>%1 is the print system&apos;s address.</extracomment>
+        <translation>Não é possível acessar o sistema de impressão em %1: esse host é desconhecido</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: the print system&apos;s answer gives it no number</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>A impressora %1 não aceitou o trabalho: a resposta do sistema de impressão não lhe dá nenhum número</translation>
     </message>
 </context>
 <context>
@@ -270,11 +270,6 @@
         <translation>A impressora não concluiu a impressão</translation>
     </message>
     <message>
-        <source>the file on disk is not what was written</source>
-        <extracomment>Stands for the reason after &quot;Cannot write the print file in %1:&quot;.</extracomment>
-        <translation>o arquivo no disco não corresponde ao que foi gravado</translation>
-    </message>
-    <message>
         <source>Printer selected is not valid</source>
         <translation>A impressora selecionada não é válida</translation>
     </message>
@@ -304,6 +299,11 @@
     <message>
         <source>Printing in progress</source>
         <translation>Impressão em andamento</translation>
+    </message>
+    <message>
+        <source>Cannot write the print file in %1: the file on disk is not what was written</source>
+        <extracomment>%1 is the folder&apos;s path.</extracomment>
+        <translation>Não é possível gravar o arquivo de impressão em %1: o arquivo no disco não corresponde ao que foi gravado</translation>
     </message>
 </context>
 <context>
@@ -393,34 +393,9 @@
         <translation>erro do sistema %1</translation>
     </message>
     <message>
-        <source>the print spooler refused it (%1)</source>
-        <extracomment>Stands for the reason after &quot;did not take the job:&quot;; %1 is the system&apos;s own reason.</extracomment>
-        <translation>o spooler de impressão o recusou (%1)</translation>
-    </message>
-    <message>
         <source>The printer %1 cannot be prepared for printing: %2</source>
         <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Não é possível preparar a impressora %1 para imprimir: %2</translation>
-    </message>
-    <message>
-        <source>the job was deleted in the print queue</source>
-        <extracomment>Stands for the reason after a colon: someone deleted the job in Windows&apos; print queue.</extracomment>
-        <translation>o trabalho foi excluído da fila de impressão</translation>
-    </message>
-    <message>
-        <source>there is no room left on the disk to spool the job</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>não há mais espaço no disco para colocar o trabalho na fila</translation>
-    </message>
-    <message>
-        <source>the system ran out of memory</source>
-        <extracomment>Stands for the reason after a colon.</extracomment>
-        <translation>o sistema ficou sem memória</translation>
-    </message>
-    <message>
-        <source>the job was abandoned</source>
-        <extracomment>Stands for the reason after a colon: the job was given up while it was being spooled.</extracomment>
-        <translation>o trabalho foi cancelado</translation>
     </message>
     <message>
         <source>The printer %1 cannot be reached: %2</source>
@@ -436,6 +411,31 @@
         <source>The job could not be released to the printer %1: %2</source>
         <extracomment>The job was held in the print queue until the printer had all of it, and the queue would not let it go to the printer; it is deleted. %1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
         <translation>Não foi possível liberar o trabalho para a impressora %1: %2</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was deleted in the print queue</source>
+        <extracomment>Someone deleted the job in Windows&apos; print queue. %1 is the printer&apos;s name.</extracomment>
+        <translation>O trabalho para a impressora %1 foi excluído da fila de impressão</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk to spool the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Não há mais espaço no disco para colocar na fila o trabalho para a impressora %1</translation>
+    </message>
+    <message>
+        <source>The system ran out of memory while spooling the job for the printer %1</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>O sistema ficou sem memória ao colocar na fila o trabalho para a impressora %1</translation>
+    </message>
+    <message>
+        <source>The job for the printer %1 was abandoned while it was spooled</source>
+        <extracomment>The job was given up while it was being spooled. %1 is the printer&apos;s name.</extracomment>
+        <translation>O trabalho para a impressora %1 foi cancelado enquanto era colocado na fila</translation>
+    </message>
+    <message>
+        <source>The print spooler refused the job for the printer %1: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the system&apos;s own reason.</extracomment>
+        <translation>O spooler de impressão recusou o trabalho para a impressora %1: %2</translation>
     </message>
 </context>
 </TS>
