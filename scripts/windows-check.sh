@@ -293,7 +293,7 @@ check "(one job)" test "$(scheduler_jobs)" = 1
 # A queue that refuses jobs: the error box names the printer, nothing is confirmed or printed.
 bash "$root/scripts/cups-fixture.sh" reject "$work/cups" >/dev/null
 check "a refused job gives the error box naming the printer" \
-    error_box "The printer PickoraPDF did not take the job: the print spooler refused it"
+    error_box "The print spooler refused the job for the printer PickoraPDF: "
 check "and nothing reaches the scheduler" test "$(scheduler_jobs)" = 1
 bash "$root/scripts/cups-fixture.sh" accept "$work/cups" >/dev/null
 
@@ -303,7 +303,7 @@ lpadmin -p Other -E -v "file://$work/cups/out/other.pdf" -m raw 2>/dev/null
 lpadmin -d Other
 # Wine's spooler still lists the queue it saw at start: the hand-over is refused.
 check "the printer gone, another the default: the error box names the one gone" \
-    error_box "The printer PickoraPDF "
+    error_box "The print spooler refused the job for the printer PickoraPDF: "
 # Windows's own spooler forgets a deleted printer at once, as wine's does once it is told.
 wine reg delete 'HKLM\System\CurrentControlSet\Control\Print\Printers\PickoraPDF' /f >/dev/null 2>&1
 check "once the spooler forgets it: 'no longer there', naming it" \
