@@ -24,6 +24,21 @@
   !insertmacro MUI_LANGUAGE "SimpChinese"
   !insertmacro MUI_LANGUAGE "Hebrew"
 
+  ; The licence page: Pickora's licence after a paragraph on the other licences installed with it,
+  ; each language's file written by cmake/WindowsInstaller.cmake.
+  LicenseLangString PickoraLicence ${LANG_ENGLISH} "${PICKORA_LICENCES}/licence-en.txt"
+  LicenseLangString PickoraLicence ${LANG_GERMAN} "${PICKORA_LICENCES}/licence-de.txt"
+  LicenseLangString PickoraLicence ${LANG_FRENCH} "${PICKORA_LICENCES}/licence-fr.txt"
+  LicenseLangString PickoraLicence ${LANG_SPANISH} "${PICKORA_LICENCES}/licence-es.txt"
+  LicenseLangString PickoraLicence ${LANG_ITALIAN} "${PICKORA_LICENCES}/licence-it.txt"
+  LicenseLangString PickoraLicence ${LANG_DUTCH} "${PICKORA_LICENCES}/licence-nl.txt"
+  LicenseLangString PickoraLicence ${LANG_POLISH} "${PICKORA_LICENCES}/licence-pl.txt"
+  LicenseLangString PickoraLicence ${LANG_PORTUGUESEBR} "${PICKORA_LICENCES}/licence-pt_BR.txt"
+  LicenseLangString PickoraLicence ${LANG_RUSSIAN} "${PICKORA_LICENCES}/licence-ru.txt"
+  LicenseLangString PickoraLicence ${LANG_JAPANESE} "${PICKORA_LICENCES}/licence-ja.txt"
+  LicenseLangString PickoraLicence ${LANG_SIMPCHINESE} "${PICKORA_LICENCES}/licence-zh_CN.txt"
+  LicenseLangString PickoraLicence ${LANG_HEBREW} "${PICKORA_LICENCES}/licence-he.txt"
+
   LangString PickoraAlreadyInstalled ${LANG_ENGLISH} "$(^Name) is already installed.$\n$\nDo you want to uninstall the old version before installing the new one?"
   LangString PickoraAlreadyInstalled ${LANG_GERMAN} "$(^Name) ist bereits installiert.$\n$\nMöchten Sie die alte Version deinstallieren, bevor die neue installiert wird?"
   LangString PickoraAlreadyInstalled ${LANG_FRENCH} "$(^Name) est déjà installé.$\n$\nVoulez-vous désinstaller l’ancienne version avant d’installer la nouvelle ?"
