@@ -8,10 +8,10 @@
 //   pickora_bench <case> <ours|floor>      prints "seconds peak_kb extra..."
 
 #include "draw/ResultList.h"
-#include "print/layout/HeaderLines.h"
-#include "print/layout/LineView.h"
 #include "print/PageMemoryReuse.h"
 #include "print/PrinterSurface.h"
+#include "print/layout/HeaderLines.h"
+#include "print/layout/LineView.h"
 #include "print/layout/TextPrintJob.h"
 #include "shell/Application.h"
 #include "shell/ListPrintOut.h"
@@ -595,15 +595,15 @@ int runAll(int rounds) {
         QTemporaryDir fixtures;
         const QString x11 = fixtures.filePath(QStringLiteral("x11"));
         const QString cups = fixtures.filePath(QStringLiteral("cups"));
-        const QString scripts = QStringLiteral(PICKORA_SOURCE_DIR "/scripts/");
+        const QString scripts = QStringLiteral(PICKORA_SOURCE_DIR "/scripts/fixtures/");
         const auto fixture = [&](const char* script, const char* command, const QString& dir) {
             if (QProcess::execute(QStringLiteral("bash"), {scripts + QLatin1String(script),
                                                            QLatin1String(command), dir}) != 0)
                 qFatal("%s %s failed", script, command);
         };
-        fixture("x11-fixture.sh", "start", x11);
-        fixture("cups-fixture.sh", "start", cups);
-        fixture("cups-fixture.sh", "pause", cups);
+        fixture("x11-server.sh", "start", x11);
+        fixture("cups-scheduler.sh", "start", cups);
+        fixture("cups-scheduler.sh", "pause", cups);
         QFile display(x11 + QStringLiteral("/display"));
         display.open(QIODevice::ReadOnly);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -628,8 +628,8 @@ int runAll(int rounds) {
             floor << b.value(0).toDouble();
             floorPeak << (b.value(1).toDouble() - b.value(2).toDouble()) / 1024;
         }
-        fixture("cups-fixture.sh", "stop", cups);
-        fixture("x11-fixture.sh", "stop", x11);
+        fixture("cups-scheduler.sh", "stop", cups);
+        fixture("x11-server.sh", "stop", x11);
         printRow("print-out as the user waits (X11, CUPS)", median(ours), median(floor),
                  QStringLiteral("<= 1.1x, input < 0.1 s"),
                  QStringLiteral("+%1 MB vs +%2 MB; input waited %3 s")

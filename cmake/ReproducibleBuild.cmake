@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
 # The same sources build the same program and packages, bit for bit, whatever folder they are
-# built in, when, and under which umask and locale (scripts/check-reproducible.sh checks it).
+# built in, when, and under which umask and locale (scripts/package/reproducible.sh checks it).
 include(${CMAKE_CURRENT_LIST_DIR}/SourceDateEpoch.cmake)
 pickora_source_date_epoch(PICKORA_SOURCE_DATE_EPOCH ${PROJECT_SOURCE_DIR})
 

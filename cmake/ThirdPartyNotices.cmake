@@ -153,8 +153,8 @@ if(NOT Qt6Core_VERSION VERSION_EQUAL PICKORA_NOTICES_QT_VERSION)
                         "look at that Qt's qt_attribution.json files and DLLs, and update it")
 endif()
 # Qt's build recipe goes with the notices that name it.
-install(FILES ${PROJECT_SOURCE_DIR}/scripts/windows-qt.sh ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
-        DESTINATION licenses/qt-build)
+install(FILES ${PROJECT_SOURCE_DIR}/scripts/windows/qt.sh DESTINATION licenses/qt-build RENAME windows-qt.sh)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake DESTINATION licenses/qt-build)
 install(CODE "set(PICKORA_NOTICES_ENTRIES \"${pickora_notices_entries}\")
               set(PICKORA_NOTICES_TITLE \"Pickora ${PROJECT_VERSION} for Windows\")")
 install(SCRIPT ${PROJECT_SOURCE_DIR}/cmake/ThirdPartyNoticesInstall.cmake)

@@ -9,7 +9,7 @@
 #   scripts/install-deps.sh --icons     that, and what scripts/make-icons.sh needs
 #   scripts/install-deps.sh --list ...  prints the packages for the flags given, installs nothing
 # Flags may be combined. Every program a script or test runs must come from a package named
-# here for the flags it runs under: CTest's install_steps (scripts/check-deps.py) checks it.
+# here for the flags it runs under: CTest's install_steps (scripts/checks/install-steps.py) checks it.
 set -euo pipefail
 
 packages=(

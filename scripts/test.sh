@@ -16,8 +16,8 @@
 #   scripts/test.sh --windows      the Windows stage alone: pickora.exe and the tests cross-built
 #                                  (build-windows/), the tests run under wine, the installer and
 #                                  the zip made, and the installer tried under wine
-#                                  (scripts/windows-check.sh); makes the Qt for Windows first if
-#                                  need be (scripts/windows-qt.sh)
+#                                  (scripts/package/windows-installer.sh); makes the Qt for Windows first if
+#                                  need be (scripts/windows/qt.sh)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -38,21 +38,21 @@ step() { printf '\n=== %s\n' "$*"; }
 
 windows_stage() {
     "$root/scripts/install-deps.sh" --windows
-    python3 "$root/scripts/check-deps.py" --windows # now that its packages are in
+    python3 "$root/scripts/checks/install-steps.py" --windows # now that its packages are in
     step "Windows: Qt for Windows"
-    "$root/scripts/windows-qt.sh"
+    "$root/scripts/windows/qt.sh"
     step "Windows: pickora.exe and the tests, cross-built; the tests under wine"
     local started=$SECONDS
     cmake --preset windows >/dev/null
     cmake --build --preset windows --parallel "$(nproc)"
     step "Windows: clang-tidy on the files only the Windows build compiles"
-    "$root/scripts/tidy.sh" --windows
+    "$root/scripts/checks/tidy.sh" --windows
     step "Windows: the tests under wine"
     ctest --preset windows -LE '^full$'
     step "Windows: the installer and the zip"
     (cd build-windows && cpack -C Release)
     step "Windows: the installer under wine"
-    bash "$root/scripts/windows-check.sh" build-windows
+    bash "$root/scripts/package/windows-installer.sh" build-windows
     if [[ $full == 1 ]]; then
         step "Windows: reproducible packages, the installer and the zip built twice, compared bit for bit"
         ctest --preset windows -L '^full$'
@@ -80,16 +80,16 @@ cmake --build --preset asan --parallel "$(nproc)"
 ctest --preset asan -LE '^full$'
 
 step "Fuzzing"
-"$root/scripts/fuzz.sh" "${PICKORA_FUZZ_SECONDS:-30}"
+"$root/scripts/checks/fuzz.sh" "${PICKORA_FUZZ_SECONDS:-30}"
 
 step "clang-tidy (the Windows-only files in the Windows stage)"
-"$root/scripts/tidy.sh" --linux
+"$root/scripts/checks/tidy.sh" --linux
 
 step "clang-format"
-"$root/scripts/format-check.sh"
+"$root/scripts/checks/format.sh"
 
 step "reuse lint: every file's copyright and licence"
-"$root/scripts/reuse-check.sh"
+"$root/scripts/checks/reuse-lint.sh"
 
 step "Reproducible packages: the Debian packages built twice, compared bit for bit"
 ctest --preset ci -L '^full$'
@@ -98,5 +98,5 @@ if [[ -f "$root/../shared/windows/qt6-mingw-6.4.2.tar.xz" ||
     -f "$root/build-windows-qt/qt6-mingw/lib/cmake/Qt6/qt.toolchain.cmake" ]]; then
     windows_stage
 else
-    step "Windows: skipped, no Qt for Windows at hand (scripts/windows-qt.sh makes one)"
+    step "Windows: skipped, no Qt for Windows at hand (scripts/windows/qt.sh makes one)"
 fi

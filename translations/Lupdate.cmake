@@ -5,8 +5,8 @@
 #       [-DWORK=<folder>] -P Lupdate.cmake
 # update: runs lupdate on the .ts files, dropping texts the sources no longer have.
 # check: runs lupdate on copies in WORK and fails when a copy comes out different (a .ts file
-# behind the sources) or scripts/check-ts.py finds a fault: an unfinished, obsolete or vanished
-# text, or a translation whose placeholders are not its source's.
+# behind the sources) or scripts/checks/translations.py finds a fault: an unfinished, obsolete or
+# vanished text, or a translation whose placeholders are not its source's.
 # Without source locations, so that moving a text in its file leaves the .ts files alone.
 # Includes name their folder from the project root, where lupdate must find the classes' headers.
 set(options -silent -I ${ROOT} -locations none -no-ui-lines -no-obsolete -source-language en)
@@ -24,7 +24,7 @@ set(failures "")
 # Read as XML: an entry lupdate left unfinished behind a translator's comment, or a translation
 # that drops or adds a placeholder, is found wherever lupdate put its parts.
 find_program(PYTHON3 python3 REQUIRED)
-execute_process(COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/../scripts/check-ts.py ${TS_FILES}
+execute_process(COMMAND ${PYTHON3} ${CMAKE_CURRENT_LIST_DIR}/../scripts/checks/translations.py ${TS_FILES}
                 OUTPUT_VARIABLE faults RESULT_VARIABLE faulty)
 if(NOT faulty EQUAL 0)
     string(APPEND failures "${faults}")

@@ -14,7 +14,7 @@
 # licences' texts), Pickora (LICENSE.txt), or the name of a LICENSE.<name>.txt beside this file.
 # A SOURCE is one of the source packages listed at the end of the notices.
 #
-# Qt's parts are those of Debian's qt6-base 6.4.2+dfsg-10 as scripts/windows-qt.sh configures it
+# Qt's parts are those of Debian's qt6-base 6.4.2+dfsg-10 as scripts/windows/qt.sh configures it
 # (its qt_attribution.json files, and what the DLLs hold): the LICENSE.qt-*.txt files are copies of
 # that source's own files, named in each entry. A Qt of another version needs these looked at
 # again: the notices refuse one.

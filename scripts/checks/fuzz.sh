@@ -3,12 +3,12 @@
 # SPDX-License-Identifier: MIT
 # Builds the libFuzzer targets (clang, AddressSanitizer, UndefinedBehaviorSanitizer) and runs
 # each for a bounded time, starting from its seed corpus in fuzz/corpus.
-#   scripts/fuzz.sh [SECONDS]      each target for SECONDS (default 30)
-#   scripts/fuzz.sh 3600           an hour each, for a longer search
+#   scripts/checks/fuzz.sh [SECONDS]      each target for SECONDS (default 30)
+#   scripts/checks/fuzz.sh 3600           an hour each, for a longer search
 # New inputs found go to a scratch folder, not into the repository; a crash leaves its input
 # in build-fuzz/crashes and fails the script.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 seconds=${1:-30}
 cd "$root"
 cmake --preset fuzz >/dev/null

@@ -5,7 +5,7 @@
 scripts/install-deps.sh installs for the flags it runs under: the install step a clean machine
 would miss.
 
-    scripts/check-deps.py [ROOT] [--test] [--windows] [--icons] [--base]
+    scripts/checks/install-steps.py [ROOT] [--test] [--windows] [--icons] [--base]
 
 The commands come from the sources themselves: the shell scripts parsed (bash --pretty-print,
 then their simple commands, command substitutions and wrappers such as exec, env or
@@ -36,35 +36,36 @@ FLAGS = {
     "scripts/run.sh": [""],
     "scripts/install-deps.sh": [""],
     "scripts/test.sh": ["--test", "--windows"],
-    "scripts/check-case.sh": ["--test"],
-    "scripts/check-deb.sh": ["--test"],
-    "scripts/check-install.sh": ["--test"],
-    "scripts/check-man.sh": ["--test"],
-    "scripts/check-metainfo.sh": ["--test"],
-    "scripts/check-version.sh": ["--test"],
+    "scripts/checks/paths-unique-by-case.sh": ["--test"],
+    "scripts/package/deb.sh": ["--test"],
+    "scripts/package/installed-files.sh": ["--test"],
+    "scripts/package/man-page.sh": ["--test"],
+    "scripts/package/metainfo.sh": ["--test"],
+    "scripts/package/version-everywhere.sh": ["--test"],
     "cmake/DebianPackages.cmake": ["--test"],
-    "scripts/check-reproducible.sh": ["--test", "--windows"],
-    "scripts/check-layers.sh": ["--test"],
-    "scripts/check-deps.py": ["--test", "--windows"],
-    "scripts/format-check.sh": ["--test"],
-    "scripts/reuse-check.sh": ["--test"],
-    "scripts/check-ts.py": ["--test"],
-    "scripts/check-notices.py": ["--test", "--windows"],
-    "scripts/normalize-zip.py": ["--windows"],
+    "scripts/package/reproducible.sh": ["--test", "--windows"],
+    "scripts/checks/layers.sh": ["--test"],
+    "scripts/checks/install-steps.py": ["--test", "--windows"],
+    "scripts/checks/format.sh": ["--test"],
+    "scripts/checks/reuse-lint.sh": ["--test"],
+    "scripts/checks/translations.py": ["--test"],
+    "scripts/package/windows-notices.py": ["--test", "--windows"],
+    "scripts/package/normalize-zip.py": ["--windows"],
     # Its check, the test translations_up_to_date, runs python3; its update (the pickora_lupdate
     # target) runs only lupdate, which EXPLICIT names for building.
     "translations/Lupdate.cmake": ["--test"],
-    "scripts/tidy.sh": ["--test", "--windows"],
-    "scripts/fuzz.sh": ["--test"],
-    "scripts/slow-relay.py": ["--test"],
-    "scripts/wayland-fixture.sh": ["--test"],
-    "scripts/cups-fixture.sh": ["--test", "--windows"],
-    "scripts/x11-fixture.sh": ["--test", "--windows"],
-    "scripts/fixture-common.sh": ["--test", "--windows"],
-    "scripts/windows-check.sh": ["--windows"],
-    "scripts/windows-qt.sh": ["--windows"],
-    "scripts/wine-run.sh": ["--windows"],
-    "scripts/host-run.sh": ["--windows"],
+    "scripts/checks/tidy.sh": ["--test", "--windows"],
+    "scripts/checks/fuzz.sh": ["--test"],
+    "scripts/fixtures/slow-relay.py": ["--test"],
+    "scripts/fixtures/wayland-compositor.sh": ["--test"],
+    "scripts/fixtures/cups-scheduler.sh": ["--test", "--windows"],
+    "scripts/fixtures/x11-server.sh": ["--test", "--windows"],
+    "scripts/fixtures/common.sh": ["--test", "--windows"],
+    "scripts/fixtures/installed-tree.sh": ["--test"],
+    "scripts/package/windows-installer.sh": ["--windows"],
+    "scripts/windows/qt.sh": ["--windows"],
+    "scripts/windows/wine-run.sh": ["--windows"],
+    "scripts/windows/host-run.sh": ["--windows"],
     "scripts/make-icons.sh": ["--icons"],
     "tests/shell/tst_screenreader.py": ["--test"],
     "cmake/mingw-w64-x86_64.cmake": ["--windows"],
@@ -97,7 +98,7 @@ EXPLICIT = [
     ("--test", "objcopy", "cpack's debug-symbols package (CPACK_DEBIAN_DEBUGINFO_PACKAGE)"),
     ("--test", "strip", "cpack's debug-symbols package (CPACK_DEBIAN_DEBUGINFO_PACKAGE)"),
     ("--test", "/usr/share/i18n/locales/de_DE",
-     "the German locale scripts/check-reproducible.sh makes (localedef) for its second build"),
+     "the German locale scripts/package/reproducible.sh makes (localedef) for its second build"),
     ("--test", "readelf", "diffoscope's account of two programs or debugging files"),
     ("--test", "/usr/libexec/at-spi-bus-launcher", "the accessibility bus tst_screenreader reads"),
     ("--test", "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so",
@@ -105,26 +106,26 @@ EXPLICIT = [
     ("--test", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf",
      "the font tst_desktoptheme's theme gives"),
     ("--test", "/usr/lib/x86_64-linux-gnu/libweston-10/headless-backend.so",
-     "weston's back end in scripts/wayland-fixture.sh"),
+     "weston's back end in scripts/fixtures/wayland-compositor.sh"),
     ("--test", "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqxcb.so",
      "Qt's X11 platform, for the desktop tests"),
     ("--test", "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd",
-     "the PDF queue's driver in scripts/cups-fixture.sh"),
+     "the PDF queue's driver in scripts/fixtures/cups-scheduler.sh"),
     ("--windows", "/usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd",
-     "the PDF queue's driver in scripts/cups-fixture.sh"),
+     "the PDF queue's driver in scripts/fixtures/cups-scheduler.sh"),
     ("--windows", "ninja", "the windows preset's generator"),
     ("--windows", "makensis", "cpack's NSIS installer"),
-    ("--windows", "xz", "tar -J in scripts/windows-qt.sh"),
+    ("--windows", "xz", "tar -J in scripts/windows/qt.sh"),
     ("--windows", "/usr/share/tesseract-ocr/5/tessdata/eng.traineddata",
-     "the English OCR of scripts/windows-check.sh"),
+     "the English OCR of scripts/package/windows-installer.sh"),
     ("--windows", "/usr/share/i18n/locales/de_DE",
-     "the German locale scripts/windows-check.sh makes (localedef) for a German wine"),
+     "the German locale scripts/package/windows-installer.sh makes (localedef) for a German wine"),
     ("--windows", "/usr/share/i18n/locales/sv_SE",
-     "the Swedish locale scripts/windows-check.sh makes for a wine in no language of ours"),
+     "the Swedish locale scripts/package/windows-installer.sh makes for a wine in no language of ours"),
     ("--windows", "/usr/share/nsis/Contrib/Language files/German.nlf",
-     "NSIS's German texts, which scripts/windows-check.sh reads the installer's title from"),
+     "NSIS's German texts, which scripts/package/windows-installer.sh reads the installer's title from"),
     ("--windows", "/usr/share/nsis/Contrib/Modern UI 2/Localization.nsh",
-     "Modern UI's language choice, whose title scripts/windows-check.sh reads"),
+     "Modern UI's language choice, whose title scripts/package/windows-installer.sh reads"),
 ]
 
 # Command words that are not plain names, and what they run: "own" for our scripts and builds
@@ -132,10 +133,10 @@ EXPLICIT = [
 # "wrapper" when the next word is the command.
 DYNAMIC = {
     '"$0"': "own",
-    '"$@"': "own",  # check's command in scripts/windows-check.sh: its callers are followed
+    '"$@"': "own",  # check's command in scripts/package/windows-installer.sh: its callers are followed
     '"${as_root[@]}"': "wrapper",  # sudo or nothing (install-deps.sh)
     '"$target"': "own",  # under wine
-    '"$compiler"': "elsewhere",  # tidy.sh: the Windows build's compiler, cmake/mingw-w64-*.cmake
+    '"$compiler"': "elsewhere",  # checks/tidy.sh: the Windows build's compiler, cmake/mingw-w64-*.cmake
 }
 OWN_PREFIXES = ('"$root/', "$root/", '"$(dirname')  # our scripts and builds, by path
 # Functions that run their arguments as a command, after this many of their own.
@@ -634,16 +635,16 @@ def collect(root):
         seen = []
         if shell:
             if relative not in FLAGS:
-                problems.append(f"{relative}: a script that check-deps.py's FLAGS does not "
+                problems.append(f"{relative}: a script that install-steps.py's FLAGS does not "
                                 "list: say under which flags of install-deps.sh it runs")
                 continue
             found, unknown = shell_commands(pretty(path), path.parent)
             seen += found
-            problems += [f"{relative}: runs {word}, which check-deps.py cannot follow: enter "
+            problems += [f"{relative}: runs {word}, which install-steps.py cannot follow: enter "
                          "it in DYNAMIC" for word in unknown]
         elif relative.endswith(".py"):
             if relative not in FLAGS:
-                problems.append(f"{relative}: a script that check-deps.py's FLAGS does not list")
+                problems.append(f"{relative}: a script that install-steps.py's FLAGS does not list")
                 continue
             seen += ["python3"] + PY_RUN.findall(text)
             for module, origin in python_modules(text):
@@ -662,7 +663,7 @@ def collect(root):
 def main():
     arguments = sys.argv[1:]
     root = Path(arguments.pop(0)).resolve() if arguments and not arguments[0].startswith("-") \
-        else Path(__file__).resolve().parent.parent
+        else Path(__file__).resolve().parent.parent.parent
     verbose = "--verbose" in arguments
     only = ["" if flag == "--base" else flag for flag in arguments if flag != "--verbose"]
     uses, problems = collect(root)

@@ -5,5 +5,5 @@
 # or in .reuse/dep5, or names a licence whose text LICENSES/ lacks: reuse lint, which skips what
 # .gitignore ignores.
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 reuse lint

@@ -3,17 +3,17 @@
 # SPDX-License-Identifier: MIT
 # clang-tidy with the checked-in .clang-tidy on our own sources, the tests and the benchmark
 # included. Fails on any finding.
-#   scripts/tidy.sh                   the sources of the ci preset's build (build-ci/), against
+#   scripts/checks/tidy.sh                   the sources of the ci preset's build (build-ci/), against
 #                                     its compile commands; then the Windows-only ones, when
 #                                     build-windows/ has been configured (said when it has not)
-#   scripts/tidy.sh --linux           the first part alone
-#   scripts/tidy.sh --windows         the second alone: the sources that only the windows
+#   scripts/checks/tidy.sh --linux           the first part alone
+#   scripts/checks/tidy.sh --windows         the second alone: the sources that only the windows
 #                                     preset's build compiles (print/'s Windows printing), against
 #                                     its compile commands, as the mingw-w64 target with that
 #                                     compiler's C++ headers
 # PICKORA_TIDY_CI and PICKORA_TIDY_WINDOWS name other folders for the two builds.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$root"
 part=${1:-both}
 ci_build=$(realpath -m "${PICKORA_TIDY_CI:-build-ci}")

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 """Fails on a translation file that would let a text through untranslated or lose a part of it.
 
-    scripts/check-ts.py FILE.ts...
+    scripts/checks/translations.py FILE.ts...
 
 Read as XML, whatever lupdate writes between a source and its translation (a translator's
 comment, for one): every message must have a finished translation (not unfinished, obsolete or

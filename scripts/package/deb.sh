@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian packages of a built tree with CPack, checks their contents and declared
 # dependencies, and has lintian find no error and no warning in them.
-#   scripts/check-deb.sh BUILD_DIR
+#   scripts/package/deb.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 out=$(mktemp -d)

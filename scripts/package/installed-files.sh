@@ -4,7 +4,7 @@
 # Installs a built tree into a temporary prefix and checks that the program, its menu entry,
 # its icons, its AppStream metainfo and its manual page are where a Linux desktop and man look
 # for them.
-#   scripts/check-install.sh BUILD_DIR
+#   scripts/package/installed-files.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
@@ -20,7 +20,7 @@ need share/man/man1/pickora.1.gz
 need share/doc/pickora/changelog.gz
 need share/icons/hicolor/scalable/apps/pickora.svg
 need share/doc/pickora/copyright
-read -r -a sizes <"$(dirname "${BASH_SOURCE[0]}")/../resources/icon-sizes.txt"
+read -r -a sizes <"$(dirname "${BASH_SOURCE[0]}")/../../resources/icon-sizes.txt"
 for size in "${sizes[@]}"; do
     need "share/icons/hicolor/${size}x${size}/apps/pickora.png"
     actual=$(file -b "$prefix/share/icons/hicolor/${size}x${size}/apps/pickora.png" | grep -o '[0-9]* x [0-9]*' || true)

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a temporary prefix and checks the manual page there: man formats
 # it without a warning, and it covers what a user looks for in it.
-#   scripts/check-man.sh BUILD_DIR
+#   scripts/package/man-page.sh BUILD_DIR
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)

@@ -7,7 +7,7 @@
 # every language the program speaks (translations/pickora_*.ts) in both: the entry's
 # GenericName, Comment and Keywords, the metainfo's summary, developer name and each paragraph
 # and item of its description, as this script and appstreamcli each read them.
-#   scripts/check-metainfo.sh SOURCE_DIR BUILD_DIR
+#   scripts/package/metainfo.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
 build=$2

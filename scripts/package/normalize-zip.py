@@ -6,7 +6,7 @@ its entries sorted by name, each dated SOURCE_DATE_EPOCH (in UTC), folders 0755,
 when executable, 0755, without the builder's user and group or any other extra field, and
 deflated at level 9.
 
-  scripts/normalize-zip.py ZIP      (SOURCE_DATE_EPOCH in the environment)
+  scripts/package/normalize-zip.py ZIP      (SOURCE_DATE_EPOCH in the environment)
 """
 import os
 import sys

@@ -7,8 +7,8 @@
 # German, in two time zones, without SOURCE_DATE_EPOCH. Fails unless both builds' packages are the
 # same bit for bit, and then shows what differs: diffoscope's account (the whole of it in
 # REPORT_DIR) and any build folder named in the packages' files.
-#   scripts/check-reproducible.sh SOURCE_DIR REPORT_DIR
-#   scripts/check-reproducible.sh --windows TOOLCHAIN SOURCE_DIR REPORT_DIR
+#   scripts/package/reproducible.sh SOURCE_DIR REPORT_DIR
+#   scripts/package/reproducible.sh --windows TOOLCHAIN SOURCE_DIR REPORT_DIR
 #       the same for the Windows installer and zip, cross-built as the windows preset builds them
 #       against the Qt for Windows whose toolchain file is TOOLCHAIN (.../qt.toolchain.cmake)
 set -euo pipefail

@@ -4,7 +4,7 @@
 # Checks that the one version, the CMake project's, is what every place that shows it says:
 # the About box, the Windows resource, the packages, the metainfo's newest release, the manual
 # page, NEWS and the Debian changelog.
-#   scripts/check-version.sh SOURCE_DIR BUILD_DIR PROJECT_VERSION
+#   scripts/package/version-everywhere.sh SOURCE_DIR BUILD_DIR PROJECT_VERSION
 set -euo pipefail
 source_dir=$1
 build=$2
@@ -26,7 +26,7 @@ same "the Windows resource's PRODUCTVERSION" "$(sed -n 's/^PRODUCTVERSION //p' "
 same "the Windows resource's FileVersion" "$(sed -n 's/.*VALUE "FileVersion", "\(.*\)"$/\1/p' "$rc")"
 same "the Windows resource's ProductVersion" "$(sed -n 's/.*VALUE "ProductVersion", "\(.*\)"$/\1/p' "$rc")"
 
-# Every version CPack is given, whatever the generator; the deb's own is checked by check-deb.sh.
+# Every version CPack is given, whatever the generator; the deb's own is checked by deb.sh.
 while read -r name value; do
     same "CPack's $name" "$value"
 done < <(sed -n 's/^set(\(CPACK_[A-Z_]*VERSION\) "\(.*\)")$/\1 \2/p' "$build/CPackConfig.cmake")

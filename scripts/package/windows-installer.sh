@@ -10,9 +10,9 @@
 # the language choice where it speaks none of the program's languages), its licence page, the
 # third-party notices in the install folder, the Add/Remove Programs entry, and the installed
 # program in German. Screenshots go to BUILD/windows-*.png.
-#   scripts/windows-check.sh BUILD     BUILD holds pickora-<version>-win64.exe (cpack)
+#   scripts/package/windows-installer.sh BUILD     BUILD holds pickora-<version>-win64.exe (cpack)
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 build=$(cd "${1:?build folder}" && pwd)
 installer=$(ls "$build"/pickora-*-win64.exe | head -n1)
 work=$(mktemp -d /tmp/pickora-wine.XXXXXX)
@@ -33,14 +33,14 @@ end_wine() {
 }
 cleanup() {
     wineserver -k 2>/dev/null || true
-    bash "$root/scripts/cups-fixture.sh" stop "$work/cups" >/dev/null 2>&1 || true
-    bash "$root/scripts/x11-fixture.sh" stop "$work/x11" >/dev/null 2>&1 || true
+    bash "$root/scripts/fixtures/cups-scheduler.sh" stop "$work/cups" >/dev/null 2>&1 || true
+    bash "$root/scripts/fixtures/x11-server.sh" stop "$work/x11" >/dev/null 2>&1 || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-bash "$root/scripts/x11-fixture.sh" start "$work/x11" >/dev/null
-bash "$root/scripts/cups-fixture.sh" start "$work/cups" >/dev/null
+bash "$root/scripts/fixtures/x11-server.sh" start "$work/x11" >/dev/null
+bash "$root/scripts/fixtures/cups-scheduler.sh" start "$work/cups" >/dev/null
 export DISPLAY
 DISPLAY=$(cat "$work/x11/display")
 export CUPS_SERVER=$work/cups/cups.sock
@@ -167,7 +167,7 @@ for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll \
 done
 # The third-party notices, an entry for each program and DLL installed, with the licence texts.
 check "installed beside it: THIRD-PARTY-NOTICES.txt and the licence texts it names" \
-    python3 "$root/scripts/check-notices.py" "$program_files"
+    python3 "$root/scripts/package/windows-notices.py" "$program_files"
 check "Start-menu entry for all users" test -f "$menu/Pickora.lnk"
 target=$(strings -a "$menu/Pickora.lnk" 2>/dev/null | grep -i -m1 '^C:.*\\pickora\.exe$' || true)
 check "the entry starts C:\\Program Files\\Pickora\\pickora.exe" \
@@ -291,14 +291,14 @@ check "the scheduler has the job, and its name is empty" test "$names" = ""
 check "(one job)" test "$(scheduler_jobs)" = 1
 
 # A queue that refuses jobs: the error box names the printer, nothing is confirmed or printed.
-bash "$root/scripts/cups-fixture.sh" reject "$work/cups" >/dev/null
+bash "$root/scripts/fixtures/cups-scheduler.sh" reject "$work/cups" >/dev/null
 check "a refused job gives the error box naming the printer" \
     error_box "The print spooler refused the job for the printer PickoraPDF: "
 check "and nothing reaches the scheduler" test "$(scheduler_jobs)" = 1
-bash "$root/scripts/cups-fixture.sh" accept "$work/cups" >/dev/null
+bash "$root/scripts/fixtures/cups-scheduler.sh" accept "$work/cups" >/dev/null
 
 # The run's printer goes and another becomes the default: never printed there instead.
-bash "$root/scripts/cups-fixture.sh" remove-queue "$work/cups" >/dev/null
+bash "$root/scripts/fixtures/cups-scheduler.sh" remove-queue "$work/cups" >/dev/null
 lpadmin -p Other -E -v "file://$work/cups/out/other.pdf" -m raw 2>/dev/null
 lpadmin -d Other
 # Wine's spooler still lists the queue it saw at start: the hand-over is refused.

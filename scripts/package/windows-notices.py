@@ -7,8 +7,8 @@ Every program and DLL in it must have its entry in THIRD-PARTY-NOTICES.txt, ever
 of a file that is there, every component must name its licence texts (unless it is in the
 public domain), and every text named must be in the zip, and not empty.
 
-  scripts/check-notices.py PACKAGE        a zip, or a folder laid out as one
-  scripts/check-notices.py --cpack BUILD  makes the zip of the Windows build BUILD with cpack
+  scripts/package/windows-notices.py PACKAGE        a zip, or a folder laid out as one
+  scripts/package/windows-notices.py --cpack BUILD  makes the zip of the Windows build BUILD with cpack
                                           first, in a folder of its own, and checks it
 """
 import pathlib

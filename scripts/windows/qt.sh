@@ -4,13 +4,13 @@
 # Makes the Qt for Windows that the windows preset builds against, in build-windows-qt/qt6-mingw:
 # Qt 6.4.2's base module cross-built with mingw-w64 from Debian's own qt6-base source, the same
 # version as the host tools in qt6-base-dev-tools.
-#   scripts/windows-qt.sh ARCHIVE   unpacks a build made before (qt6-mingw-*.tar.xz)
-#   scripts/windows-qt.sh           unpacks ../shared/windows/qt6-mingw-6.4.2.tar.xz when it is
+#   scripts/windows/qt.sh ARCHIVE   unpacks a build made before (qt6-mingw-*.tar.xz)
+#   scripts/windows/qt.sh           unpacks ../shared/windows/qt6-mingw-6.4.2.tar.xz when it is
 #                                   there; otherwise builds Qt from Debian's source (about an hour
 #                                   on two cores; adds Debian's source archive to apt if missing)
 # Does nothing when that Qt is there already. Prints its folder.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cache=$root/build-windows-qt
 prefix=$cache/qt6-mingw
 archive=${1:-}

@@ -4,10 +4,10 @@
 # Runs a Windows program of the windows preset's build under wine, with Qt's DLLs, its plugins
 # and the compiler's run-time DLLs found where the build has them, in a wine prefix of the
 # build's own (made on first use, without asking anything).
-#   scripts/wine-run.sh PROGRAM.exe [ARGUMENTS...]
+#   scripts/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
 # WINEPREFIX, when set, names another prefix.
 set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 qt=$root/build-windows-qt/qt6-mingw
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPREFIX=${WINEPREFIX:-$root/build-windows/wineprefix}

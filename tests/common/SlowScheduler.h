@@ -13,7 +13,7 @@
 // While alive, the program's print system is the private scheduler seen through a relay that
 // holds each of its answers a few seconds: a scheduler that answers slowly but surely (busy, or
 // far away). On tcp the relay listens on a port of 127.0.0.1; relayOptions are
-// scripts/slow-relay.py's (--connections N, --close, --drop).
+// scripts/fixtures/slow-relay.py's (--connections N, --close, --drop).
 class SlowScheduler {
 public:
     explicit SlowScheduler(double holdSeconds = 3, bool tcp = false,

@@ -146,7 +146,8 @@ private slots:
         QCOMPARE(shown, text);
 #ifdef Q_OS_WIN
         // Qt's offscreen platform on Windows has no font of the window's size and kind: what
-        // fits is checked on Linux, and under wine in the real window (windows-check.sh).
+        // fits is checked on Linux, and under wine in the real window
+        // (scripts/package/windows-installer.sh).
         return;
 #endif
         // Nothing the user reads is cut off at the designed sizes.

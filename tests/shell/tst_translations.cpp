@@ -215,7 +215,8 @@ private slots:
         QFETCH(QString, taken);
         if (!LanguagesFromTheEnvironment)
             QSKIP("Windows gives its display languages from its own settings, not from these "
-                  "variables: scripts/windows-check.sh starts the installed program in German");
+                  "variables: scripts/package/windows-installer.sh starts the installed program in "
+                  "German");
         QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
             settings.remove(QLatin1String(name));
