@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
-# Installs a built tree into a temporary prefix and checks that the program, its menu entry,
-# its icons, its AppStream metainfo and its manual page are where a Linux desktop and man look
-# for them.
-#   scripts/package/installed-files.sh BUILD_DIR
+# Checks that the program, its menu entry, its icons, its AppStream metainfo and its manual
+# page are where a Linux desktop and man look for them, in the installed tree PREFIX
+# (scripts/fixtures/installed-tree.sh installs it).
+#   scripts/package/installed-files.sh PREFIX
 set -euo pipefail
-build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$1
 
 status=0
 need() { [[ -e "$prefix/$1" ]] || { echo "missing: $1"; status=1; }; }

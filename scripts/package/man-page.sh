@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
-# Installs a built tree into a temporary prefix and checks the manual page there: man formats
-# it without a warning, and it covers what a user looks for in it.
-#   scripts/package/man-page.sh BUILD_DIR
+# Checks the manual page in the installed tree PREFIX (scripts/fixtures/installed-tree.sh
+# installs it): man formats it without a warning, and it covers what a user looks for in it.
+#   scripts/package/man-page.sh PREFIX
 set -euo pipefail
-build=$1
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$1
 
 status=0
 page=$prefix/share/man/man1/pickora.1.gz

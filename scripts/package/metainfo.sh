@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Pickora authors
 # SPDX-License-Identifier: MIT
-# Installs a built tree into a temporary prefix and checks the AppStream metainfo and the
-# desktop entry there: both valid, the entry's file name the metainfo's id, the launchable that
-# entry, the binary it provides installed, a content rating, the newest release NEWS's, and
-# every language the program speaks (translations/pickora_*.ts) in both: the entry's
-# GenericName, Comment and Keywords, the metainfo's summary, developer name and each paragraph
-# and item of its description, as this script and appstreamcli each read them.
-#   scripts/package/metainfo.sh SOURCE_DIR BUILD_DIR
+# Checks the AppStream metainfo and the desktop entry in the installed tree PREFIX
+# (scripts/fixtures/installed-tree.sh installs it): both valid, the entry's file name the
+# metainfo's id, the launchable that entry, the binary it provides installed, a content rating,
+# the newest release NEWS's, and every language the program speaks (translations/pickora_*.ts)
+# in both: the entry's GenericName, Comment and Keywords, the metainfo's summary, developer name
+# and each paragraph and item of its description, as this script and appstreamcli each read them.
+#   scripts/package/metainfo.sh SOURCE_DIR PREFIX
 set -euo pipefail
 source_dir=$1
-build=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$2
+# What the check writes goes here: the installed tree is shared, and only read.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 status=0
 shopt -s nullglob
@@ -56,7 +56,7 @@ for ts in "$source_dir"/translations/pickora_*.ts; do
     languages+=("${name#pickora_}")
 done
 [[ ${#languages[@]} -gt 0 ]] || { echo "no translations in $source_dir/translations"; status=1; }
-summaries=$prefix/summaries
+summaries=$scratch/summaries
 python3 - "$metainfo" "$entry" "$summaries" "${languages[@]}" <<'PY' || status=1
 import re
 import sys
@@ -133,11 +133,11 @@ PY
 # language. It wants an icon in the metainfo, which the installed one leaves to the entry.
 if [[ -s "$summaries" ]]; then
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    sed "s|</launchable>|&\n  <icon type=\"stock\">$icon</icon>|" "$metainfo" >"$prefix/read.metainfo.xml"
-    appstreamcli make-desktop-file "$prefix/read.metainfo.xml" "$prefix/read.desktop" >/dev/null ||
+    sed "s|</launchable>|&\n  <icon type=\"stock\">$icon</icon>|" "$metainfo" >"$scratch/read.metainfo.xml"
+    appstreamcli make-desktop-file "$scratch/read.metainfo.xml" "$scratch/read.desktop" >/dev/null ||
         { echo "appstreamcli cannot make a desktop entry of the metainfo"; status=1; }
     while IFS='=' read -r language summary; do
-        read_back=$(sed -n "s/^Comment\[$language\]=//p" "$prefix/read.desktop" 2>/dev/null || true)
+        read_back=$(sed -n "s/^Comment\[$language\]=//p" "$scratch/read.desktop" 2>/dev/null || true)
         [[ -n "$summary" && "$read_back" == "$summary" ]] ||
             { echo "appstreamcli reads the $language summary as '$read_back', not '$summary'"; status=1; }
     done <"$summaries"

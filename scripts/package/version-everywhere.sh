@@ -3,15 +3,14 @@
 # SPDX-License-Identifier: MIT
 # Checks that the one version, the CMake project's, is what every place that shows it says:
 # the About box, the Windows resource, the packages, the metainfo's newest release, the manual
-# page, NEWS and the Debian changelog.
-#   scripts/package/version-everywhere.sh SOURCE_DIR BUILD_DIR PROJECT_VERSION
+# page, NEWS and the Debian changelog; the metainfo, the page and the changelog as installed in
+# PREFIX (scripts/fixtures/installed-tree.sh installs it).
+#   scripts/package/version-everywhere.sh SOURCE_DIR BUILD_DIR PREFIX PROJECT_VERSION
 set -euo pipefail
 source_dir=$1
 build=$2
-version=$3
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+prefix=$3
+version=$4
 
 status=0
 same() { # same WHERE WHAT-IT-SAYS [EXPECTED]
