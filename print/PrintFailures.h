@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/MessageParts.h"
-#include "print/Printing.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <string>
@@ -16,29 +16,39 @@
 
 namespace pickora {
 
+// The translation context of these messages.
+class PrintFailures {
+    Q_DECLARE_TR_FUNCTIONS(pickora::PrintFailures)
+};
+
+inline std::string noDefaultPrinter() {
+    return pickora::PrintFailures::tr("There is no default printer currently selected")
+        .toStdString();
+}
+
 inline std::string printerNotValid() {
-    return pickora::Printing::tr("Printer selected is not valid").toStdString();
+    return pickora::PrintFailures::tr("Printer selected is not valid").toStdString();
 }
 
 inline std::string printOutAbandoned() {
-    return pickora::Printing::tr("The print-out was abandoned").toStdString();
+    return pickora::PrintFailures::tr("The print-out was abandoned").toStdString();
 }
 
 // What stands in for the system's reason when it gave none.
 inline std::string noReasonGiven() {
     //: Stands for the reason after a colon when the system gave none.
-    return pickora::Printing::tr("no reason given").toStdString();
+    return pickora::PrintFailures::tr("no reason given").toStdString();
 }
 
 inline std::string printerGone(const QString& printer, std::string_view why) {
     //: %1 is the printer's name, %2 the print system's own reason.
-    return withParts(pickora::Printing::tr("The printer %1 is no longer there: %2"),
+    return withParts(pickora::PrintFailures::tr("The printer %1 is no longer there: %2"),
                      {printer.toStdString(), why});
 }
 
 inline QString jobNotTakenMessage() {
     //: %1 is the printer's name, %2 the print system's own reason.
-    return pickora::Printing::tr("The printer %1 did not take the job: %2");
+    return pickora::PrintFailures::tr("The printer %1 did not take the job: %2");
 }
 
 inline std::string jobNotTaken(const QString& printer, std::string_view why) {

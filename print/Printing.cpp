@@ -5,6 +5,7 @@
 
 #include "core/Failure.h"
 #include "print/PageMemoryReuse.h"
+#include "print/PrintFailures.h"
 #include "print/PrinterGone.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,7 @@ QString Printing::findPrinter(const std::function<std::optional<QString>()>& sys
         return *printer_;
     QString name = systemDefault().value_or(QString());
     if (name.isEmpty())
-        throw Failure(
-            pickora::Printing::tr("There is no default printer currently selected").toStdString());
+        throw Failure(noDefaultPrinter());
     printer_ = name;
     return name;
 }

@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintFailures</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Zurzeit ist kein Standarddrucker ausgewählt</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Der ausgewählte Drucker ist ungültig</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>Der Ausdruck wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>kein Grund angegeben</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 ist nicht mehr vorhanden: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -268,33 +298,6 @@
     <message>
         <source>The printer did not finish the print-out</source>
         <translation>Der Drucker hat den Ausdruck nicht abgeschlossen</translation>
-    </message>
-    <message>
-        <source>Printer selected is not valid</source>
-        <translation>Der ausgewählte Drucker ist ungültig</translation>
-    </message>
-    <message>
-        <source>The print-out was abandoned</source>
-        <translation>Der Ausdruck wurde abgebrochen</translation>
-    </message>
-    <message>
-        <source>no reason given</source>
-        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
-        <translation>kein Grund angegeben</translation>
-    </message>
-    <message>
-        <source>The printer %1 is no longer there: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>Der Drucker %1 ist nicht mehr vorhanden: %2</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not take the job: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>Der Drucker %1 hat den Auftrag nicht angenommen: %2</translation>
-    </message>
-    <message>
-        <source>There is no default printer currently selected</source>
-        <translation>Zurzeit ist kein Standarddrucker ausgewählt</translation>
     </message>
     <message>
         <source>Printing in progress</source>

@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintFailures</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nie wybrano drukarki domyślnej</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Wybrana drukarka jest nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>Wydruk został przerwany</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>nie podano przyczyny</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 już nie istnieje: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>Drukarka %1 nie przyjęła zadania: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -268,33 +298,6 @@
     <message>
         <source>The printer did not finish the print-out</source>
         <translation>Drukarka nie ukończyła wydruku</translation>
-    </message>
-    <message>
-        <source>Printer selected is not valid</source>
-        <translation>Wybrana drukarka jest nieprawidłowa</translation>
-    </message>
-    <message>
-        <source>The print-out was abandoned</source>
-        <translation>Wydruk został przerwany</translation>
-    </message>
-    <message>
-        <source>no reason given</source>
-        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
-        <translation>nie podano przyczyny</translation>
-    </message>
-    <message>
-        <source>The printer %1 is no longer there: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>Drukarka %1 już nie istnieje: %2</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not take the job: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>Drukarka %1 nie przyjęła zadania: %2</translation>
-    </message>
-    <message>
-        <source>There is no default printer currently selected</source>
-        <translation>Nie wybrano drukarki domyślnej</translation>
     </message>
     <message>
         <source>Printing in progress</source>

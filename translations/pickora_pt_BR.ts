@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintFailures</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>Nenhuma impressora padrão está selecionada</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>A impressora selecionada não é válida</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>A impressão foi cancelada</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>nenhum motivo informado</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>A impressora %1 não existe mais: %2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>A impressora %1 não aceitou o trabalho: %2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -268,33 +298,6 @@
     <message>
         <source>The printer did not finish the print-out</source>
         <translation>A impressora não concluiu a impressão</translation>
-    </message>
-    <message>
-        <source>Printer selected is not valid</source>
-        <translation>A impressora selecionada não é válida</translation>
-    </message>
-    <message>
-        <source>The print-out was abandoned</source>
-        <translation>A impressão foi cancelada</translation>
-    </message>
-    <message>
-        <source>no reason given</source>
-        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
-        <translation>nenhum motivo informado</translation>
-    </message>
-    <message>
-        <source>The printer %1 is no longer there: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>A impressora %1 não existe mais: %2</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not take the job: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>A impressora %1 não aceitou o trabalho: %2</translation>
-    </message>
-    <message>
-        <source>There is no default printer currently selected</source>
-        <translation>Nenhuma impressora padrão está selecionada</translation>
     </message>
     <message>
         <source>Printing in progress</source>

@@ -150,6 +150,36 @@
     </message>
 </context>
 <context>
+    <name>pickora::PrintFailures</name>
+    <message>
+        <source>There is no default printer currently selected</source>
+        <translation>当前未选择默认打印机</translation>
+    </message>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>所选打印机无效</translation>
+    </message>
+    <message>
+        <source>The print-out was abandoned</source>
+        <translation>打印已中止</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
+        <translation>未给出原因</translation>
+    </message>
+    <message>
+        <source>The printer %1 is no longer there: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>打印机 %1 已不存在：%2</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not take the job: %2</source>
+        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
+        <translation>打印机 %1 未接收作业：%2</translation>
+    </message>
+</context>
+<context>
     <name>pickora::PrintSystem</name>
     <message>
         <source>The print system does not answer</source>
@@ -268,33 +298,6 @@
     <message>
         <source>The printer did not finish the print-out</source>
         <translation>打印机未完成打印</translation>
-    </message>
-    <message>
-        <source>Printer selected is not valid</source>
-        <translation>所选打印机无效</translation>
-    </message>
-    <message>
-        <source>The print-out was abandoned</source>
-        <translation>打印已中止</translation>
-    </message>
-    <message>
-        <source>no reason given</source>
-        <extracomment>Stands for the reason after a colon when the system gave none.</extracomment>
-        <translation>未给出原因</translation>
-    </message>
-    <message>
-        <source>The printer %1 is no longer there: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>打印机 %1 已不存在：%2</translation>
-    </message>
-    <message>
-        <source>The printer %1 did not take the job: %2</source>
-        <extracomment>%1 is the printer&apos;s name, %2 the print system&apos;s own reason.</extracomment>
-        <translation>打印机 %1 未接收作业：%2</translation>
-    </message>
-    <message>
-        <source>There is no default printer currently selected</source>
-        <translation>当前未选择默认打印机</translation>
     </message>
     <message>
         <source>Printing in progress</source>

@@ -7,6 +7,7 @@
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
 
+#include "print/PrintFailures.h"
 #include "shell/MessageBoxes.h"
 #include "shell/Translations.h"
 
@@ -156,8 +157,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, reason);
         QCOMPARE(useLanguage(QLocale(language)), language);
-        const QString translated =
-            QCoreApplication::translate("pickora::Printing", message.toUtf8().constData());
+        const QString translated = pickora::PrintFailures::tr(message.toUtf8().constData());
         QVERIFY(translated != message);
 
         Window w;

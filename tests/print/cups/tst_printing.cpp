@@ -4,8 +4,8 @@
 #include "tests/common/PrintFixture.h"
 
 #include "core/Failure.h"
-#include "print/cups/PrintSystem.h"
 #include "print/Printing.h"
+#include "print/cups/PrintSystem.h"
 #include "tests/common/FixedPrintOut.h"
 #include "tests/common/SlowScheduler.h"
 
@@ -520,7 +520,7 @@ private slots:
             bool isEmpty() const override { return false; }
             QString translate(const char* context, const char* source, const char*,
                               int) const override {
-                if (qstrcmp(context, "pickora::Printing") == 0 &&
+                if (qstrcmp(context, "pickora::PrintFailures") == 0 &&
                     qstrcmp(source, "The printer %1 did not take the job: %2") == 0)
                     return QStringLiteral("%2 (%1)");
                 return {};
