@@ -9,7 +9,7 @@ import subprocess
 # "wrapper" when the next word is the command.
 DYNAMIC = {
     '"$0"': "own",
-    # check's command in scripts/package/windows-installer.sh: its callers are followed
+    # check's command in scripts/package/windows-installer/common.sh: its callers are followed
     '"$@"': "own",
     '"${as_root[@]}"': "wrapper",  # sudo or nothing (install-deps.sh)
     '"$target"': "own",  # under wine
@@ -298,7 +298,8 @@ def shell_commands(text, here, functions=None):
     commands = [c for tokens in token_lists for c in simple_commands(tokens, functions)]
     for words in commands:  # the functions of what it sources are its own
         if words[0] in ("source", ".") and len(words) > 1:
-            sourced = here / unquoted(words[1]).rsplit("/", 1)[-1]
+            # By its path from the script's own folder: "$(dirname "${BASH_SOURCE[0]}")/PATH".
+            sourced = here / re.sub(r"^.*\)/", "", unquoted(words[1]))
             if sourced.is_file():
                 for tokens in ShellLexer(pretty(sourced)).all_tokens():
                     simple_commands(tokens, functions)
