@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "print/layout/ListSnapshot.h"
 #include "print/PrintOutSource.h"
+#include "print/layout/ListSnapshot.h"
 
 namespace pickora {
 

@@ -20,12 +20,11 @@
 #include <cstring>
 #include <utility>
 
-    // libcups keeps the last error of each thread until a call of its own sets another, and not
-    // every failing call sets one: the error is cleared before a call whose reason is read, so
-    // that an earlier failure's reason is never given for it. Exported by every libcups 2, though
-    // its header is libcups's own.
-    extern "C" void
-    _cupsSetError(ipp_status_t status, const char* message, int localize); // NOLINT
+// libcups keeps the last error of each thread until a call of its own sets another, and not
+// every failing call sets one: the error is cleared before a call whose reason is read, so
+// that an earlier failure's reason is never given for it. Exported by every libcups 2, though
+// its header is libcups's own.
+extern "C" void _cupsSetError(ipp_status_t status, const char* message, int localize); // NOLINT
 
 namespace pickora {
 

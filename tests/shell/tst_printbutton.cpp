@@ -6,9 +6,9 @@
 #include "tests/common/WindowFixture.h"
 #include "tests/common/WindowTestCase.h"
 
+#include "print/Printing.h"
 #include "print/layout/HeaderLines.h"
 #include "print/layout/JobMetrics.h"
-#include "print/Printing.h"
 #include "print/layout/TextPrintJob.h"
 #include "shell/Application.h"
 #include "tests/common/DisplayLines.h"
