@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -27,12 +26,37 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <thread>
 
 using namespace pickora;
 
 namespace {
 
 const QString Queue = QStringLiteral("PickoraPDF");
+
+// Starts bash with the arguments. Wine's CreateProcessW, starting a program of the machine it
+// runs on, resumes and closes a thread handle it never set: whatever value its stack held there
+// (once the registry's own key, after which the spooler had no printers). Started from a thread
+// of its own, the stack it finds is fresh, and holds no handle of ours. Not QProcess, which
+// calls CreateProcessW in the test's own thread.
+bool startHostProgram(const QStringList& arguments) {
+    std::wstring command = L"/bin/bash";
+    for (const QString& argument : arguments)
+        command += L" \"" + argument.toStdWString() + L'"';
+    bool started = false;
+    std::thread([&] {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                                 nullptr, nullptr, &startup, &process) != FALSE;
+        for (const HANDLE handle : {process.hThread, process.hProcess})
+            if (handle)
+                CloseHandle(handle);
+    }).join();
+    return started;
+}
 
 // A program of the machine wine runs on, by its path there. A Windows process cannot wait for
 // one (wine gives it no handle that ends), so a script of ours runs it and leaves its output
@@ -45,9 +69,8 @@ QString runHost(const QString& program, const QStringList& arguments, int* exitC
     const QString out = base + QStringLiteral(".out");
     const QString status = base + QStringLiteral(".status");
     const auto hostFile = [](const QString& path) { return QStringLiteral("Z:") + path; };
-    if (!QProcess::startDetached(
-            QStringLiteral("/bin/bash"),
-            QStringList{QStringLiteral(PICKORA_HOST_RUN), out, status, program} + arguments)) {
+    if (!startHostProgram(QStringList{QStringLiteral(PICKORA_HOST_RUN), out, status, program} +
+                          arguments)) {
         qWarning("%s did not start", qPrintable(program));
         return {};
     }
