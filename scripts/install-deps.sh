@@ -41,6 +41,9 @@ if [[ " $* " == *" --windows "* ]]; then
         nsis icoutils wine wine64 "${fixtures[@]}"
         binutils imagemagick xclip tesseract-ocr tesseract-ocr-eng cups-ipp-utils locales
         git python3 clang-tidy diffoscope-minimal
+        # A TrueType face of Chinese and Japanese: wine's PostScript driver prints Noto Sans CJK's
+        # PostScript outlines as nothing (tst_winprinting).
+        fonts-wqy-zenhei
     )
 fi
 if [[ " $* " == *" --test "* ]]; then

@@ -98,4 +98,24 @@ BOOL WinSpooler::textExtent(HDC dc, const wchar_t* text, int count, SIZE* size) 
     return GetTextExtentPoint32W(dc, text, count, size);
 }
 
+DWORD WinSpooler::glyphIndices(HDC dc, const wchar_t* text, int count, WORD* glyphs, DWORD flags) {
+    return GetGlyphIndicesW(dc, text, count, glyphs, flags);
+}
+
+DWORD WinSpooler::characterPlacement(HDC dc, const wchar_t* text, int count, GCP_RESULTSW* results,
+                                     DWORD flags) {
+    return GetCharacterPlacementW(dc, text, count, 0, results, flags);
+}
+
+BOOL WinSpooler::glyphExtents(HDC dc, const WORD* glyphs, int count, INT* extents, SIZE* size) {
+    // GDI takes the glyphs through a non-const pointer and leaves them as they are.
+    return GetTextExtentExPointI(dc, const_cast<WORD*>(glyphs), count, 0, nullptr, extents, size);
+}
+
+BOOL WinSpooler::glyphOut(HDC dc, int x, int y, const WORD* glyphs, int count,
+                          const INT* advances) {
+    return ExtTextOutW(dc, x, y, ETO_GLYPH_INDEX, nullptr, reinterpret_cast<const wchar_t*>(glyphs),
+                       static_cast<UINT>(count), advances);
+}
+
 } // namespace pickora

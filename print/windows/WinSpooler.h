@@ -66,6 +66,15 @@ public:
     virtual HFONT createFont(const LOGFONTW* font);
     virtual BOOL textOut(HDC dc, int x, int y, const wchar_t* text, int count);
     virtual BOOL textExtent(HDC dc, const wchar_t* text, int count, SIZE* size);
+    // GetGlyphIndicesW: GDI_ERROR when it fails.
+    virtual DWORD glyphIndices(HDC dc, const wchar_t* text, int count, WORD* glyphs, DWORD flags);
+    // GetCharacterPlacementW: 0 when it fails.
+    virtual DWORD characterPlacement(HDC dc, const wchar_t* text, int count, GCP_RESULTSW* results,
+                                     DWORD flags);
+    // GetTextExtentExPointI: the extent of each start of the glyphs, and of all of them.
+    virtual BOOL glyphExtents(HDC dc, const WORD* glyphs, int count, INT* extents, SIZE* size);
+    // ExtTextOutW with ETO_GLYPH_INDEX: the glyphs as given, each advance as given.
+    virtual BOOL glyphOut(HDC dc, int x, int y, const WORD* glyphs, int count, const INT* advances);
 };
 
 // What a call that fills a buffer gives, asked again with the size it says it needs while the

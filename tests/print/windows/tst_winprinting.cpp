@@ -5,7 +5,8 @@
 // whose printers are the scheduler's queues): every refusal is reported, never confirmed; a
 // job that fails is deleted, never printed in part; the run's printer is never replaced by
 // another; the job's name is empty; the scheduler gets a job once, whole, and nothing of it
-// before the spooler has all of it.
+// before the spooler has all of it; each language's text comes out in glyphs that exist, in the
+// order it is read in.
 
 #include "core/Failure.h"
 #include "print/PrintOutSource.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QThread>
@@ -208,6 +210,52 @@ std::optional<std::string> printFailure(Printing& printing, PrintOutSource& sour
     return std::nullopt;
 }
 
+// A print-out of a header and a few set lines in the font of the faces given, answering to the
+// end.
+class LanguagePrintOut final : public PrintOutSource {
+public:
+    LanguagePrintOut(QStringList header, QStringList lines, QStringList faces)
+        : header_(std::move(header))
+        , lines_(std::move(lines))
+        , faces_(std::move(faces)) {}
+
+    PrintContent content() override {
+        ListSnapshot list;
+        list.text = lines_.join(QChar::ParagraphSeparator);
+        list.font = font();
+        return {header_, list};
+    }
+    bool keepAnswering() override { return true; }
+
+    QFont font() const {
+        QFont font(faces_.constFirst(), 8);
+        font.setFamilies(faces_);
+        return font;
+    }
+
+private:
+    QStringList header_;
+    QStringList lines_;
+    QStringList faces_;
+};
+
+// Text as it is compared with the PDF's: its characters in the form the PDF names their glyphs
+// by (the Kangxi radical "⽇" for "日": one glyph), without the marks of direction, which the
+// PDF's text has where its reader put them, and with single spaces. A line with right-to-left
+// words also without its spaces and colons: the PDF's reader gives the line's words in the
+// order they are read in, but puts a colon between a word and a number on the side its own
+// reading gives.
+QString comparable(const QString& text) {
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    static const QRegularExpression rightToLeft(QStringLiteral("[\\p{Hebrew}\\p{Arabic}]"));
+    static const QRegularExpression spacesAndColons(QStringLiteral("[\\s:]"));
+    QString shown = text.normalized(QString::NormalizationForm_KC).remove(marks).simplified();
+    if (shown.contains(rightToLeft))
+        shown.remove(spacesAndColons);
+    return shown;
+}
+
 // The pages of the last print file the scheduler's queue wrote.
 int printedPages() {
     const QString said =
@@ -395,6 +443,97 @@ private slots:
         pause(2000); // anything handed over would be in the scheduler by now
         QCOMPARE(schedulerJobs().size(), before + 1);
         QVERIFY(!QFile::exists(cupsDir() + QStringLiteral("/out/job.pdf")));
+    }
+
+    // Each language's header and lines, read back from the scheduler's PDF as they were printed:
+    // each piece in the first face of the font's chain that has all of it, else in the face
+    // GDI gives for its script, never in empty boxes; right to left text in the order it is
+    // read in. Wine's PostScript driver leaves text the PDF's reader can give back only for
+    // faces whose glyphs are named by their characters (DejaVu Sans and WenQuanYi Zen Hei here,
+    // not Carlito), and prints the PostScript outlines of Noto Sans CJK as nothing: the chains
+    // here put those faces where the program's have Carlito and Noto Sans CJK, after the
+    // Windows faces the printer here does not have.
+    void printOutInTheLanguage_data() {
+        QTest::addColumn<QStringList>("faces");
+        QTest::addColumn<QStringList>("header");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("printedIn"); // the faces the PDF embeds, as it names them
+        const QStringList sets{QStringLiteral("1, 12, 23, 34, 45, 48"),
+                               QStringLiteral("7, 9, 16, 30, 41, 47")};
+        const auto header = [](const QString& printed, const QString& heading) {
+            return QStringList{QString(), printed, QString(), heading, QString()};
+        };
+        QTest::newRow("ja")
+            << QStringList{QStringLiteral("DejaVu Sans"),       QStringLiteral("Yu Gothic UI"),
+                           QStringLiteral("Meiryo UI"),         QStringLiteral("MS UI Gothic"),
+                           QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Noto Sans CJK JP")}
+            << header(QStringLiteral("印刷日時: 2026/12/18 13:05:09"), QStringLiteral("予想数字:"))
+            << sets << QStringList{QStringLiteral("DejaVuSans"), QStringLiteral("WenQuanYiZenHei")};
+        QTest::newRow("zh_CN") << QStringList{QStringLiteral("DejaVu Sans"),
+                                              QStringLiteral("Microsoft YaHei UI"),
+                                              QStringLiteral("Microsoft YaHei"),
+                                              QStringLiteral("SimSun"),
+                                              QStringLiteral("WenQuanYi Zen Hei"),
+                                              QStringLiteral("Noto Sans CJK SC")}
+                               << header(QStringLiteral("打印时间：2026/12/18 13:05:09"),
+                                         QStringLiteral("您的选号："))
+                               << sets
+                               << QStringList{QStringLiteral("DejaVuSans"),
+                                              QStringLiteral("WenQuanYiZenHei")};
+        const QString hebrewPrinted =
+            QStringLiteral("הודפס: \u2066%1\u2069 בשעה \u2066%2\u2069")
+                .arg(QStringLiteral("18.12.2026"), QStringLiteral("13:05:09"));
+        QTest::newRow("he") << QStringList{QStringLiteral("DejaVu Sans")}
+                            << header(hebrewPrinted, QStringLiteral("המספרים שלך:")) << sets
+                            << QStringList{QStringLiteral("DejaVuSans")};
+        // Carlito has no Hebrew, and no face of the chain follows it: GDI's face for Hebrew
+        // draws the header (its lines of digits would be Carlito's, which the PDF does not give
+        // back).
+        QTest::newRow("he, the system's face")
+            << QStringList{QStringLiteral("Carlito")}
+            << header(hebrewPrinted, QStringLiteral("המספרים שלך:")) << QStringList()
+            << QStringList{QStringLiteral("DejaVuSans")};
+        QTest::newRow("ru") << QStringList{QStringLiteral("DejaVu Sans")}
+                            << header(QStringLiteral("Напечатано: 18.12.2026 в 13:05:09"),
+                                      QStringLiteral("Ваши числа:"))
+                            << sets << QStringList{QStringLiteral("DejaVuSans")};
+    }
+    void printOutInTheLanguage() {
+        QFETCH(QStringList, faces);
+        QFETCH(QStringList, header);
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, printedIn);
+        const int before = schedulerJobs().size();
+        Printing printing;
+        LanguagePrintOut source(header, lines, faces);
+        try {
+            printing.print(source.font(), Qt::black, source);
+        } catch (const Failure& failure) {
+            QFAIL(failure.message().c_str());
+        }
+        QVERIFY(waitForJobs(before + 1));
+        const QString pdf = cupsDir() + QStringLiteral("/out/job.pdf");
+
+        QStringList expected;
+        for (const QString& line : header + lines)
+            if (!line.isEmpty())
+                expected << comparable(line);
+        QStringList read;
+        for (const QString& line :
+             runHost(QStringLiteral("/usr/bin/pdftotext"),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")})
+                 .split(u'\n'))
+            if (!comparable(line).isEmpty())
+                read << comparable(line);
+        QCOMPARE(read, expected);
+
+        const QString fonts = runHost(QStringLiteral("/usr/bin/pdffonts"), {pdf});
+        QStringList embedded;
+        for (const QString& line : fonts.split(u'\n').mid(2))
+            if (!line.trimmed().isEmpty())
+                embedded << line.section(u' ', 0, 0).section(u'+', 1);
+        embedded.sort();
+        QCOMPARE(embedded, printedIn);
     }
 
     // Last: it takes the queue away.

@@ -240,6 +240,28 @@ public:
             return *failed;
         return WinSpooler::textExtent(dc, text, count, size);
     }
+    DWORD glyphIndices(HDC dc, const wchar_t* text, int count, WORD* glyphs, DWORD flags) override {
+        if (fault(QStringLiteral("GlyphIndices")))
+            return GDI_ERROR;
+        return WinSpooler::glyphIndices(dc, text, count, glyphs, flags);
+    }
+    DWORD characterPlacement(HDC dc, const wchar_t* text, int count, GCP_RESULTSW* results,
+                             DWORD flags) override {
+        if (const auto failed = fault(QStringLiteral("CharacterPlacement")))
+            return static_cast<DWORD>(*failed);
+        return WinSpooler::characterPlacement(dc, text, count, results, flags);
+    }
+    BOOL glyphExtents(HDC dc, const WORD* glyphs, int count, INT* extents, SIZE* size) override {
+        if (const auto failed = fault(QStringLiteral("GlyphExtents")))
+            return *failed;
+        return WinSpooler::glyphExtents(dc, glyphs, count, extents, size);
+    }
+    BOOL glyphOut(HDC dc, int x, int y, const WORD* glyphs, int count,
+                  const INT* advances) override {
+        if (const auto failed = fault(QStringLiteral("GlyphOut")))
+            return *failed;
+        return WinSpooler::glyphOut(dc, x, y, glyphs, count, advances);
+    }
 
 private:
     struct Fault {
@@ -285,6 +307,24 @@ std::optional<QString> printFailure(Printing& printing) {
     SetLinesPrintOut source;
     return printFailure(printing, source);
 }
+
+// A print-out of one header line and a set line, answering to the end.
+class HeaderPrintOut final : public PrintOutSource {
+public:
+    explicit HeaderPrintOut(QString header)
+        : header_(std::move(header)) {}
+
+    PrintContent content() override {
+        ListSnapshot list;
+        list.text = QStringLiteral("1, 12, 23, 34, 45, 48");
+        list.font = SetLinesPrintOut::font();
+        return {{header_}, list};
+    }
+    bool keepAnswering() override { return true; }
+
+private:
+    QString header_;
+};
 
 } // namespace
 
@@ -346,31 +386,63 @@ private slots:
         QTest::addColumn<int>("time");
         QTest::addColumn<uint>("error");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("header"); // the print-out's; none for pages of set lines
         QTest::newRow("printer's settings")
             << QStringLiteral("GetPrinter") << 1 << uint(RPC_S_SERVER_UNAVAILABLE)
-            << QStringLiteral("The printer Office cannot be reached: %1");
+            << QStringLiteral("The printer Office cannot be reached: %1") << QString();
         QTest::newRow("device context")
             << QStringLiteral("CreateDC") << 1 << uint(ERROR_OUTOFMEMORY)
-            << QStringLiteral("The printer Office cannot be prepared for printing: %1");
+            << QStringLiteral("The printer Office cannot be prepared for printing: %1")
+            << QString();
         QTest::newRow("device context, no reason")
             << QStringLiteral("CreateDC") << 1 << uint(ERROR_SUCCESS)
-            << QStringLiteral("The printer Office cannot be prepared for printing: %1");
+            << QStringLiteral("The printer Office cannot be prepared for printing: %1")
+            << QString();
         QTest::newRow("font") << QStringLiteral("CreateFont") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY)
                               << QStringLiteral(
-                                     "The font for the printer Office could not be made: %1");
+                                     "The font for the printer Office could not be made: %1")
+                              << QString();
         QTest::newRow("first line")
             << QStringLiteral("TextOut") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY)
-            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+            << QStringLiteral("The text for the printer Office could not be drawn: %1")
+            << QString();
         QTest::newRow("a line on page 2")
             << QStringLiteral("TextOut") << 60 << uint(ERROR_INVALID_HANDLE)
-            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+            << QStringLiteral("The text for the printer Office could not be drawn: %1")
+            << QString();
         QTest::newRow("a line, no reason")
             << QStringLiteral("TextOut") << 20 << uint(ERROR_SUCCESS)
-            << QStringLiteral("The text for the printer Office could not be drawn: %1");
+            << QStringLiteral("The text for the printer Office could not be drawn: %1")
+            << QString();
         // A width of 0 would keep a line that must wrap on one line.
         QTest::newRow("measuring")
             << QStringLiteral("TextExtent") << 3 << uint(ERROR_NOT_ENOUGH_MEMORY)
-            << QStringLiteral("The text for the printer Office could not be measured: %1");
+            << QStringLiteral("The text for the printer Office could not be measured: %1")
+            << QString();
+        // The faces and the glyphs for text the job's face lacks (Carlito has neither Hebrew nor
+        // kana), and for text read right to left.
+        const QString hebrew = QStringLiteral("הודפס: \u206618.12.2026\u2069");
+        const QString japanese = QStringLiteral("印刷日時: 2026/12/18");
+        const QString measured =
+            QStringLiteral("The text for the printer Office could not be measured: %1");
+        const QString drawn =
+            QStringLiteral("The text for the printer Office could not be drawn: %1");
+        QTest::newRow("the glyphs the job's face has")
+            << QStringLiteral("GlyphIndices") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY) << measured
+            << QString();
+        QTest::newRow("the glyphs a line needs")
+            << QStringLiteral("GlyphIndices") << 2 << uint(ERROR_INVALID_HANDLE) << measured
+            << japanese;
+        QTest::newRow("the face for a script")
+            << QStringLiteral("CreateFont") << 2 << uint(ERROR_NOT_ENOUGH_MEMORY)
+            << QStringLiteral("The font for the printer Office could not be made: %1") << japanese;
+        QTest::newRow("the order it is read in")
+            << QStringLiteral("CharacterPlacement") << 1 << uint(ERROR_NOT_ENOUGH_MEMORY) << drawn
+            << hebrew;
+        QTest::newRow("the glyphs' advances")
+            << QStringLiteral("GlyphExtents") << 1 << uint(ERROR_INVALID_HANDLE) << drawn << hebrew;
+        QTest::newRow("the glyphs, no reason")
+            << QStringLiteral("GlyphOut") << 1 << uint(ERROR_SUCCESS) << drawn << hebrew;
     }
     // The failure names the printer and the system's reason; the job was never opened, as every
     // page is drawn before it is.
@@ -379,11 +451,15 @@ private slots:
         QFETCH(int, time);
         QFETCH(uint, error);
         QFETCH(QString, message);
+        QFETCH(QString, header);
         FakeSpooler spooler;
         const WinSpooler::StandIn standIn(spooler);
         spooler.failOn(call, time, 0, error);
         Printing printing;
-        const auto failure = printFailure(printing);
+        SetLinesPrintOut setLines;
+        HeaderPrintOut headed(header);
+        PrintOutSource& source = header.isEmpty() ? static_cast<PrintOutSource&>(setLines) : headed;
+        const auto failure = printFailure(printing, source);
         QVERIFY2(failure, "a print-out that could not be drawn was reported as sent");
         QCOMPARE(*failure, message.arg(systemText(error)));
         QVERIFY2(!spooler.log.contains(QStringLiteral("StartDoc")),
