@@ -564,7 +564,7 @@ private slots:
 
         // Wine's spooler still lists the queue it saw at start, so the job is refused at the
         // hand-over, naming the printer that is gone. (The installed program's check shows the
-        // spooler that forgets it at once: windows-check.sh.)
+        // spooler that forgets it at once: scripts/package/windows-installer.sh.)
         const auto gone = printFailure(printing, source);
         QVERIFY2(gone, "a print-out to a printer that is gone was reported as sent");
         QVERIFY2(gone->find("the printer PickoraPDF") != std::string::npos ||
