@@ -20,20 +20,6 @@ QTextOption boxOption() {
     return option;
 }
 
-// The display lines of one block as the box's text layout gives them.
-QStringList layoutLines(const QString& block, const QFont& font, qreal width) {
-    QTextLayout layout(block, font);
-    layout.setTextOption(boxOption());
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-        line.setLineWidth(width);
-    layout.endLayout();
-    QStringList lines;
-    for (int i = 0; i < layout.lineCount(); ++i)
-        lines << block.mid(layout.lineAt(i).textStart(), layout.lineAt(i).textLength());
-    return lines;
-}
-
 // Where the layout starts each display line of one block after the first.
 std::vector<qsizetype> layoutStarts(const QString& block, const QFont& font, qreal width) {
     QTextLayout layout(block, font);
@@ -46,6 +32,17 @@ std::vector<qsizetype> layoutStarts(const QString& block, const QFont& font, qre
     for (int i = 1; i < layout.lineCount(); ++i)
         starts.push_back(layout.lineAt(i).textStart());
     return starts;
+}
+
+// The display lines of one block as the box's text layout gives them.
+QStringList layoutLines(const QString& block, const QFont& font, qreal width) {
+    QStringList lines;
+    qsizetype from = 0;
+    for (const qsizetype start : layoutStarts(block, font, width)) {
+        lines << block.mid(from, start - from);
+        from = start;
+    }
+    return lines << block.mid(from);
 }
 
 QStringList viewed(const QString& block, const QFont& font, qreal width) {
