@@ -39,11 +39,14 @@ box_text() { # the text of the message box that has the focus: Ctrl+C copies a b
 says() { [[ "$1" == "$2" ]] || { echo "     the box says: $1" >&2; return 1; }; }
 says_start() { [[ "$1" == "$2"* ]] || { echo "     the box says: $1" >&2; return 1; }; }
 scheduler_jobs() { lpstat -W all -o "$@" 2>/dev/null | wc -l; }
-job_names() { # the names of the queue's jobs, read from the scheduler
-    local socket
+newest_job() { lpstat -W all -o PickoraPDF 2>/dev/null | sed -n 's/^PickoraPDF-\([0-9]*\) .*/\1/p' | sort -n | tail -n 1; }
+job_name() { # JOB: the name the scheduler has for the job, read from the job itself; fails when it gave none
+    local socket answer
     socket=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$CUPS_SERVER")
-    ipptool -tv "ipp://$socket/printers/PickoraPDF" "$root/tests/print/windows/jobnames.test" 2>/dev/null |
-        sed -n 's/^ *job-name ([^)]*) = \{0,1\}//p'
+    answer=$(ipptool -tv -d "job=$1" "ipp://$socket/printers/PickoraPDF" "$root/tests/print/windows/jobname.test" 2>/dev/null) ||
+        return 1
+    grep -q '^ *job-name (' <<<"$answer" || return 1
+    sed -n 's/^ *job-name ([^)]*) = \{0,1\}//p' <<<"$answer"
 }
 error_box() { # PRESS EXPECTED-START: Alt+P on the main window gives the error box with that text
     xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true

@@ -32,8 +32,8 @@ if [[ -s "$work/cups/out/job.pdf" ]]; then
     # As the list shows it: a set line the list wraps prints as the lines it shows.
     check "the print-out has the set $numbers" grep -q "$numbers" <<<"$(tr -d ' \n' <<<"$read_back")"
 fi
-names=$(job_names)
-check "the scheduler has the job, and its name is empty" test "$names" = ""
+job=$(newest_job)
+check "the scheduler has the job, and its name is empty" test -n "$job" -a "$(job_name "$job" || echo '(none)')" = ""
 check "(one job)" test "$(scheduler_jobs)" = 1
 
 # A queue that refuses jobs: the error box names the printer, nothing is confirmed or printed.

@@ -26,6 +26,7 @@
 #include <windows.h>
 #include <winspool.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -116,23 +117,31 @@ QStringList schedulerJobs(const QString& queue = {}) {
     return runHost(QStringLiteral("/usr/bin/lpstat"), arguments).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The names of the scheduler's jobs, read from it over IPP; what ipptool said goes to said.
-QStringList schedulerJobNames(QString* said = nullptr) {
+// The queue's newest job, by its id; 0 when it has none.
+int newestJob() {
+    int newest = 0;
+    for (const QString& line : schedulerJobs(Queue))
+        newest = std::max(newest, line.section(u' ', 0, 0).section(u'-', -1).toInt());
+    return newest;
+}
+
+// The name the scheduler has for a job, read from the job itself over IPP; nothing when it
+// gave none. What ipptool said goes to said.
+std::optional<QString> schedulerJobName(int job, QString* said) {
     const QString socket = QString::fromUtf8(QUrl::toPercentEncoding(
         QString::fromLocal8Bit(qgetenv("CUPS_SERVER")), QByteArray(), QByteArray("/")));
     int code = -1;
     const QString answer =
         runHost(QStringLiteral("/usr/bin/ipptool"),
-                {QStringLiteral("-tv"), QStringLiteral("ipp://%1/printers/%2").arg(socket, Queue),
-                 QStringLiteral(PICKORA_JOBNAMES_TEST)},
+                {QStringLiteral("-tv"), QStringLiteral("-d"), QStringLiteral("job=%1").arg(job),
+                 QStringLiteral("ipp://%1/printers/%2").arg(socket, Queue),
+                 QStringLiteral(PICKORA_JOBNAME_TEST)},
                 &code);
-    if (said)
-        *said = QStringLiteral("ipptool exited with %1:\n%2").arg(code).arg(answer);
-    QStringList names;
+    *said = QStringLiteral("ipptool exited with %1:\n%2").arg(code).arg(answer);
     for (const QString& line : answer.split(u'\n'))
         if (line.trimmed().startsWith(QStringLiteral("job-name ")))
-            names << line.section(QStringLiteral(" = "), 1);
-    return names;
+            return line.section(QStringLiteral(" = "), 1);
+    return std::nullopt;
 }
 
 // The jobs this machine's spooler holds for the printer.
@@ -303,18 +312,12 @@ private slots:
         QVERIFY(printing.lastJob().pages >= 3);
         QVERIFY(waitForJobs(before + 1));
         QVERIFY(QFile(cupsDir() + QStringLiteral("/out/job.pdf")).size() > 0);
-        // The scheduler may answer before it has written the new job down: ask until it names
-        // every job lpstat saw, and show what it said when it never does.
-        const int queued = static_cast<int>(schedulerJobs(Queue).size());
-        QStringList names;
+        const int job = newestJob();
+        QVERIFY(job > 0);
         QString said;
-        for (int i = 0; i < 100 && names.size() < queued; ++i) {
-            if (i > 0)
-                pause(100);
-            names = schedulerJobNames(&said);
-        }
-        QVERIFY2(names.size() == queued, qPrintable(said));
-        QCOMPARE(names.last(), QString());
+        const std::optional<QString> name = schedulerJobName(job, &said);
+        QVERIFY2(name, qPrintable(said));
+        QCOMPARE(*name, QString());
     }
 
     void refusedJobIsReported() {
