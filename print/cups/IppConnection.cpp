@@ -182,8 +182,8 @@ Failure IppConnection::unreachable(std::string_view why) const {
 
 // Opens a new connection within the answer time. libcups's connect (a host name's look-up,
 // the connection) calls nothing back, so the program cannot answer its user meanwhile: a
-// scheduler that does not take the connection leaves it deaf for up to the answer time. A TLS
-// handshake calls back, and answers the user as any wait does.
+// scheduler that does not take the connection leaves it deaf for up to the answer time, and an
+// encryption handshake with a silent server for up to 10 s, the handshake's own wait.
 void IppConnection::connect() {
     http_.reset();
     startRequest();
@@ -214,9 +214,13 @@ void IppConnection::connect() {
         const int error = httpError(made.get());
         if (error == ETIMEDOUT)
             throw Failure(noAnswer());
-        throw unreachable(error == EHOSTDOWN ? refusal(addresses_.get())
-                          : error            ? std::string(std::strerror(error))
-                                             : cupsReason().value_or(noReasonGiven()));
+        if (error == EHOSTDOWN)
+            throw unreachable(refusal(addresses_.get()));
+        // libcups's own words where it gave them for this call: a failed encryption handshake
+        // says why in them, with only EIO for the system's.
+        if (const auto why = cupsReason())
+            throw unreachable(*why);
+        throw unreachable(error ? std::string(std::strerror(error)) : noReasonGiven());
     }
     http_ = std::move(made);
 }

@@ -43,7 +43,8 @@ using PasswordPrompt =
 // whole.
 // Left deaf, on the program's one thread: opening a connection while the scheduler does not
 // take it, up to the answer time; a host name's look-up, until the resolver answers; asking a
-// refusing address for its reason, up to a second for each address; a Kerberos ticket's
+// refusing address for its reason, up to a second for each address; an encryption handshake
+// with a server that stays silent, up to 10 s (the handshake's own wait); a Kerberos ticket's
 // request.
 class IppConnection {
 public:

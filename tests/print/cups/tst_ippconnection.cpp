@@ -3,12 +3,19 @@
 
 #include "print/cups/IppConnection.h"
 
+#include <QScopeGuard>
 #include <QTest>
 
 #include <cerrno>
 #include <cstring>
 
+#include <arpa/inet.h>
 #include <dlfcn.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // libcups's own last error, set as its calls set it.
 extern "C" void _cupsSetError(ipp_status_t status, const char* message, int localize); // NOLINT
@@ -73,7 +80,10 @@ int httpReconnect2(http_t* http, int msec, int* cancel) {
 class TestIppConnection : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { cupsSetServer("/nonexistent/pickora-cups.sock"); }
+    void init() {
+        cupsSetServer("/nonexistent/pickora-cups.sock");
+        cupsSetEncryption(HTTP_ENCRYPTION_IF_REQUESTED);
+    }
     void cleanup() { fault = Fault::None; }
 
     void reasonIsTheFailuresOwn_data() {
@@ -116,6 +126,54 @@ private slots:
             const QString said = QString::fromStdString(failure.message());
             QVERIFY2(said.contains(QString::fromLocal8Bit(std::strerror(ENOENT))),
                      qPrintable(said));
+        }
+    }
+
+    // A print server that must be spoken to encrypted but answers in plain HTTP: the handshake
+    // fails, and the box gives libcups's words for why, not the bare "Input/output error"
+    // that comes with them.
+    void failedEncryptionNamesLibcupsReason() {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        const auto closing = qScopeGuard([listener] { ::close(listener); });
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* named = reinterpret_cast<sockaddr*>(&address); // NOLINT
+        QVERIFY(::bind(listener, named, size) == 0);
+        QVERIFY(::listen(listener, 1) == 0);
+        QVERIFY(::getsockname(listener, named, &size) == 0);
+        const int port = ntohs(address.sin_port);
+        // The server, in a process of its own: it takes the connection and answers in plain
+        // text whatever it is sent.
+        const pid_t server = ::fork();
+        QVERIFY(server >= 0);
+        if (server == 0) {
+            const int client = ::accept(listener, nullptr, nullptr);
+            const char answer[] = "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\n\r\n";
+            [[maybe_unused]] const auto written = ::write(client, answer, sizeof answer - 1);
+            ::_exit(0);
+        }
+        const auto ending = qScopeGuard([server] {
+            ::kill(server, SIGKILL);
+            ::waitpid(server, nullptr, 0);
+        });
+        cupsSetServer("127.0.0.1");
+        ippSetPort(port);
+        cupsSetEncryption(HTTP_ENCRYPTION_ALWAYS);
+        const auto restoring = qScopeGuard([] { ippSetPort(IPP_PORT); });
+        try {
+            pickora::IppConnection connection(5.0, {}, {});
+            QFAIL("connected");
+        } catch (const pickora::Failure& failure) {
+            const QString why = QString::fromUtf8(cupsLastErrorString());
+            QVERIFY2(!why.isEmpty() && why != QString::fromLocal8Bit(std::strerror(EIO)),
+                     qPrintable(why));
+            QCOMPARE(QString::fromStdString(failure.message()),
+                     QStringLiteral("The print system at 127.0.0.1:%1 cannot be reached: %2")
+                         .arg(port)
+                         .arg(why));
         }
     }
 };
