@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QScopeGuard>
 
 #include <fcntl.h>
@@ -29,6 +30,10 @@ extern "C" void _cupsSetError(ipp_status_t status, const char* message, int loca
 namespace pickora {
 
 namespace {
+
+// A connection that broke, and what was done about it, for whoever must find out why
+// (QT_LOGGING_RULES="pickora.print.connection.debug=true").
+Q_LOGGING_CATEGORY(connectionLog, "pickora.print.connection", QtWarningMsg)
 
 // Rounds of a request that the scheduler answered by asking who is printing or for encryption
 // (libcups gives up after three tries of the same proof).
@@ -398,6 +403,9 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
             if (response)
                 return response;
             const int error = httpError(http_.get());
+            qCDebug(connectionLog)
+                << ippOpString(ippGetOperation(request)) << "answer broken off, connection"
+                << (kept ? "kept" : "new") << "sent whole" << sent << "error" << error;
             http_.reset();
             if (mayHaveActed)
                 throw answerLost();
@@ -408,6 +416,10 @@ Ipp IppConnection::exchange(ipp_t* request, const char* resource, QFile* documen
         }
         if (status == HTTP_STATUS_ERROR) {
             const Failure failure = lost();
+            qCDebug(connectionLog)
+                << ippOpString(ippGetOperation(request)) << "no answer, connection"
+                << (kept ? "kept" : "new") << "sent whole" << sent << "error"
+                << httpError(http_.get()) << "tried again before" << retried;
             http_.reset();
             if (mayHaveActed)
                 throw answerLost();

@@ -388,10 +388,17 @@ private slots:
             round();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(watcher.seen.size(), 2 * 105); // the About box and Print's confirmation
-        for (const auto& seen : watcher.seen)
-            QVERIFY2(seen.title == QLatin1String("About") ||
-                         seen.text == QLatin1String("Numbers sent to Printer"),
-                     qPrintable(seen.title + QStringLiteral(": ") + seen.text));
+        for (const auto& seen : watcher.seen) {
+            if (seen.title == QLatin1String("About") ||
+                seen.text == QLatin1String("Numbers sent to Printer"))
+                continue;
+            // What the scheduler said meanwhile, to find out why.
+            const QString log =
+                runCommand(QStringLiteral("bash"), {qEnvironmentVariable("PICKORA_CUPS_FIXTURE"),
+                                                    QStringLiteral("log"), cupsDir()});
+            QFAIL(qPrintable(seen.title + QStringLiteral(": ") + seen.text +
+                             QStringLiteral("\nscheduler's log:\n") + log));
+        }
         QCOMPARE(QApplication::allWidgets().size(), widgets);
         QCOMPARE(w.dialog.findChildren<QObject*>().size(), objects);
         const long grown = residentKb() - before;
